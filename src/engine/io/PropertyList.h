@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace tinyxml2 {
+class XMLElement;
+}
 
 namespace engine {
 
@@ -19,6 +24,16 @@ public:
     [[nodiscard]] bool flag(std::string_view key) const;
     /// The dictionaries inside the dictionary under that key, with their keys.
     [[nodiscard]] std::vector<std::pair<std::string, PropertyList>> dictionaries(std::string_view key) const;
+
+private:
+    /// Shares the ownership of its document.
+    using Element = std::shared_ptr<const tinyxml2::XMLElement>;
+
+    explicit PropertyList(Element dictionary) : _dictionary(std::move(dictionary)) {}
+
+    [[nodiscard]] const tinyxml2::XMLElement* _value(std::string_view key) const;
+
+    Element _dictionary;
 };
 
 } // namespace engine
