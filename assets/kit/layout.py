@@ -4,6 +4,8 @@ from kit.palette import WHITE, rgb
 
 LABEL_FONT = "tahomabd.ttf"
 TITLE_FONT = "alphabet-export.fnt"
+AMOUNT_FONT = "amount.fnt"  # Gold figures, with comma, percent, plus and minus.
+FIGURES_FONT = "figures.fnt"  # The same in white, and smaller.
 
 LEFT, CENTRE, RIGHT = (0, 0.5), (0.5, 0.5), (1, 0.5)  # Anchors.
 

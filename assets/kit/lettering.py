@@ -73,8 +73,10 @@ def caption(words, x, y, size, outline=INK, face=DISPLAY, **options):
 
 
 def _run(words, face, anchor, **attributes):
+    """Anchored by our own measure, as rsvg's is wrong for narrowed text."""
+    x = -text_width(words, _EM, face) * {"start": 0, "middle": 0.5, "end": 1}[anchor]
     return element("text", escape(words), font_family=face.family, font_weight=face.weight, font_size=_EM,
-                   text_anchor=anchor, style="white-space:pre", **attributes)
+                   x=x, style="white-space:pre", **attributes)
 
 
 def _set(words, x, y, size, face, max_width, *runs):

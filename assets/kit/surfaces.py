@@ -41,10 +41,10 @@ def panel(x, y, w, h, material=VIOLET, radius=22, rim=GOLD, rim_width=5):
                        stroke=linear(alpha(material.light, 0.7), alpha(material.light, 0.15))))
 
 
-def button(x, y, w, h, material, radius=14, rim=GOLD, rim_width=2.5):
+def button(x, y, w, h, material, radius=14, rim=GOLD, rim_width=2.5, shine=0.55):
     margin = rim_width + 2.5
-    shine = rect(x + margin, y + margin - 0.5, w - 2 * margin, h / 2 - margin, gloss(), max(radius - margin, 2))
-    return group(framed(x, y, w, h, enamel(material), radius, rim, rim_width), shine)
+    glint = rect(x + margin, y + margin - 0.5, w - 2 * margin, h / 2 - margin, gloss(shine), max(radius - margin, 2))
+    return group(framed(x, y, w, h, enamel(material), radius, rim, rim_width), glint)
 
 
 def pill(x, y, w, h, material=CREAM, radius=None, rim=GOLD, rim_width=2.5):
@@ -69,8 +69,8 @@ def ribbon(x, y, w, h, material):
     return place(x, y, tail, place(0, 0, tail, scale=(-1, 1)), button(-face, -h / 2, 2 * face, h, material, 7))
 
 
-def bulb(x, y, radius, lit=True):
-    """A marquee lamp."""
-    halo = lit and circle(x, y, radius * 2.6, radial(alpha(GOLD.light, 0.8), alpha(GOLD.base, 0)))
+def bulb(x, y, radius, lit=True, halo=2.6):
+    """A marquee lamp, whose light reaches `halo` times its radius."""
+    light = lit and circle(x, y, radius * halo, radial(alpha(GOLD.light, 0.8), alpha(GOLD.base, 0)))
     glass = radial(WHITE, GOLD.light, GOLD.base) if lit else radial(GOLD.base, GOLD.deep)
-    return group(halo, circle(x, y, radius, glass, stroke=GOLD.dark, stroke_width=radius * 0.16))
+    return group(light, circle(x, y, radius, glass, stroke=GOLD.dark, stroke_width=radius * 0.16))
