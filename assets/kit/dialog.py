@@ -1,6 +1,7 @@
 """What the dialogs in layout files share. The pictures that these nodes name are made by content/common/."""
 
 from kit.layout import bitmap_label, button, image
+from kit.lettering import text_width
 from kit.light import glow, sparkles
 from kit.palette import BLACK, GOLD, VIOLET, WHITE, alpha
 from kit.surfaces import inset, panel
@@ -16,7 +17,7 @@ def backdrop(w, h, *scenery, material=VIOLET):
                    patternUnits="userSpaceOnUse")
     yield panel(0, 0, w, h, material, _RADIUS, rim_width=6)
     yield clip(inset(0, 0, w, h, 7, BLACK, _RADIUS), rect(0, 0, w, h, quilt),
-               glow(w / 2, 0, w * 0.6, material.light, 0.5, ry=130), sparkles(w, 60, w // 70, (3, 8)), scenery)
+               glow(w / 2, 0, w * 0.6, material.light, 0.5, ry=130), sparkles(w, 42, w // 70, (3, 8)), scenery)
 
 
 def well(x, y, w, h, material=VIOLET, radius=14):
@@ -30,8 +31,11 @@ def divider(x, y, w):
     return rect(x - w / 2, y - 1, w, 2, linear(alpha(GOLD.base, 0), GOLD.base, alpha(GOLD.base, 0), to=(1, 0)))
 
 
-def title(words, size):
-    return bitmap_label("title", (0, size[1] / 2 - _EDGE_INSET), words)
+def title(words, size, widest=None):
+    """On a ribbon that fits the words, or the `widest` that the game will put there."""
+    y, width = size[1] / 2 - _EDGE_INSET, round(text_width(widest or words, 50)) + 150
+    return [image("title_ribbon", (0, y - 7), "title-ribbon.png", size=(width, 76), insets=(90, 0, 20, 76)),
+            bitmap_label("title", (0, y + 1), words, scale=0.9)]
 
 
 def close_button(size):

@@ -38,10 +38,11 @@ def chip(x, y, radius, material=VIOLET, tilt=1, rotate=0):
 
 def coin(x, y, radius, material=GOLD, tilt=1, rotate=0):
     """A coin, with the same `tilt` as a chip."""
+    field_edge = mix(material.deep, material.dark, 0.4)
     face = [circle(0, 0, 50, material.dark), circle(0, 0, 48, metal(material)),
             circle(0, 0, 38, linear(material.dark, material.light)),
-            circle(0, 0, 35.5, radial(material.base, material.deep, centre=(0.5, 0.7), radius=0.7)),
-            star(0, 1.5, 27, material)]
+            circle(0, 0, 35.5, radial(material.deep, field_edge, centre=(0.5, 0.65), radius=0.7)),
+            star(0, 1.5, 28, material._replace(deep=material.base))]
     return _disc(x, y, radius, face, material, tilt, rotate, stripes=False)
 
 

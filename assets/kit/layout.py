@@ -16,9 +16,12 @@ def layout(*children, timeline=()):
 
 def node(name, position, *children, kind="node", **keys):
     """`kind` is the node's type. A child may also be a list or a generator of nodes."""
-    flat = [each for child in children for each in ([child] if isinstance(child, dict) else child)]
-    fields = {"type": kind, "name": name, "position": position, **keys, "children": flat or None}
+    fields = {"type": kind, "name": name, "position": position, **keys, "children": _flatten(children) or None}
     return {key: value for key, value in fields.items() if value is not None}
+
+
+def _flatten(nodes):
+    return [nodes] if isinstance(nodes, dict) else [leaf for each in nodes for leaf in _flatten(each)]
 
 
 def sprite(name, position, picture, *children, **keys):

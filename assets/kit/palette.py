@@ -45,3 +45,8 @@ def mix(first, second, share):
 
 def alpha(color, opacity):
     return f"{color}{round(opacity * 255):02x}"
+
+
+def deepened(material):
+    """The material without its highlight, as a ground for white letters."""
+    return material._replace(light=material.base, base=mix(material.base, material.deep, 0.45))

@@ -1,15 +1,16 @@
 """Riches and trophies, built from the figures."""
 
-from kit.figures import stack, star
+from kit.figures import chip, stack, star
 from kit.lettering import lettering
 from kit.light import glow, sparkle
-from kit.palette import BLACK, CREAM, GOLD, RED, VIOLET, WHITE, alpha
+from kit.palette import BLACK, BLUE, CREAM, GOLD, PINK, RED, VIOLET, WHITE, alpha
 from kit.surfaces import framed, metal
 from kit.svg import ellipse, line, linear, path, place, rect
 
 # The stacks of a hoard, back to front: x, y, height, and the least richness at which the stack is there.
 _STACKS = ((-20, -15, 6, 6), (22, -15, 7, 7), (0, -9, 5, 3), (-38, -5, 4, 4), (38, -5, 3, 5), (-19, 4, 3, 2),
            (19, 6, 2, 1), (-50, 10, 1, 6), (50, 11, 1, 7))
+_CHIP_COLORS = (VIOLET, PINK, VIOLET, BLUE, VIOLET, RED, BLUE)  # By that richness.
 RICHEST = 7
 
 
@@ -18,7 +19,9 @@ def hoard(token, x, y, width, richness=RICHEST):
     stacks = [each for each in _STACKS if each[3] <= richness]
     middle = (min(each[0] for each in stacks) + max(each[0] for each in stacks)) / 2
     top = min(sy - 6 * count for _, sy, count, _ in stacks)
-    heap = [[glow(sx, sy + 10, 30, BLACK, 0.5, ry=11), stack(token, sx, sy, 20, count)] for sx, sy, count, _ in stacks]
+    heap = [[glow(sx, sy + 10, 30, BLACK, 0.5, ry=11),
+             stack(token, sx, sy, 20, count, material=_CHIP_COLORS[rank - 1] if token is chip else GOLD)]
+            for sx, sy, count, rank in stacks]
     return place(x, y, place(-middle, -(top + 18) / 2, heap, sparkle(middle + 12, top + 4, 9)), scale=width / 140)
 
 

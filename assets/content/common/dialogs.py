@@ -2,8 +2,8 @@
 
 from kit.icons import CROSS, LEFT_ARROW, RIGHT_ARROW, icon_button
 from kit.light import glow
-from kit.palette import BLUE, CREAM, GOLD, GREEN, GREY, NIGHT, RED, SILVER, VIOLET, WHITE, alpha, mix
-from kit.surfaces import bulb, button, inset, metal, panel
+from kit.palette import BLUE, CREAM, GOLD, GREEN, GREY, NIGHT, PINK, RED, SILVER, VIOLET, WHITE, alpha, deepened, mix
+from kit.surfaces import bulb, button, inset, metal, panel, ribbon
 from kit.svg import circle, clip, linear, polar, rect
 from pipeline.registry import Folder
 
@@ -15,6 +15,7 @@ SPINNER_DOTS = 8
 common.picture("close.png", (56, 56), icon_button, CROSS, RED)
 common.picture("page-left.png", (56, 56), icon_button, LEFT_ARROW, BLUE)
 common.picture("page-right.png", (56, 56), icon_button, RIGHT_ARROW, BLUE)
+common.picture("title-ribbon.png", (200, 76), lambda w, h: ribbon(w / 2, 31, w - 4, 58, deepened(PINK)))
 common.picture("blank.png", (3, 3), lambda w, h: "")
 
 
@@ -42,8 +43,7 @@ common.picture("BG-fray.png", (40, 94), lambda w, h: band(0, 0, w, h))
 
 def titled_button(w, h, material, radius, rim):
     """A shade darker than other buttons, as its white title has no outline."""
-    darker = material._replace(light=material.base, base=mix(material.base, material.deep, 0.45))
-    yield button(0, 0, w, h, darker, radius, rim, shine=0.42)
+    yield button(0, 0, w, h, deepened(material), radius, rim, shine=0.42)
 
 
 common.picture("button-G.png", (80, 54), titled_button, GREEN, 24, GOLD)

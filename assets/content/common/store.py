@@ -3,8 +3,8 @@
 from kit import dialog
 from kit.figures import chip, coin
 from kit.layout import AMOUNT_FONT, FIGURES_FONT, bitmap_label, button, layout, node, sprite
-from kit.lettering import DISPLAY, text
-from kit.light import glow, shadow
+from kit.lettering import DISPLAY, caption, text
+from kit.light import glow
 from kit.palette import BLUE, GOLD, PINK, RED, VIOLET, alpha
 from kit.prizes import hoard
 from kit.surfaces import button as button_face, gloss
@@ -26,25 +26,33 @@ def panel(w, h):
     yield dialog.backdrop(w, h)
     yield dialog.well(18, 48, w - 36, h - 66)
     for words, x in (("AMOUNT", ORIGIN_X), ("BONUS", BONUS_X), ("YOU GET", FINAL_X), ("PRICE", BUY_X)):
-        yield text(words, w / 2 + x, 63, 17, GOLD.light, DISPLAY)
+        yield text(words, w / 2 + x, 64, 17, GOLD.light, DISPLAY)
 
 
 def row(w, h, token, richness):
     material = PINK if richness == len(ROW_YS) else VIOLET
     yield rect(1, 1, w - 2, h - 2, linear(material.base, material.deep), 12, stroke=alpha(material.light, 0.7))
     yield rect(3, 3, w - 6, h / 2 - 3, gloss(0.2), 10)
-    yield glow(w / 2 + HOARD_X, h / 2, 46, GOLD.light, 0.5, ry=31)
-    yield hoard(token, w / 2 + HOARD_X, h / 2, 96 - 3 * richness, richness)
+    yield glow(w / 2 + HOARD_X, h / 2, 46, GOLD.light, 0.75, ry=31)
+    yield hoard(token, w / 2 + HOARD_X, h / 2, 136 - 10 * richness, richness)
     yield button_face(w / 2 + BONUS_X - 40, 14, 80, 36, RED, 18, rim_width=1.5, shine=0.35)
     yield rect(w / 2 + FINAL_X - 68, 10, 144, h - 20, alpha(material.dark, 0.7), 12)
     for sign, x in (("+", BONUS_X - 51), ("=", BONUS_X + 51)):
         yield text(sign, w / 2 + x, h / 2 - 1, 26, GOLD.light, DISPLAY)
 
 
+def tab_face(w, h, material):
+    return button_face(0, 0, w, h, material, 20)
+
+
+def tab_icon(w, h, token, words, material):
+    yield hoard(token, w / 2, 30, 104, 3)
+    yield caption(words, w / 2, 65, 20, material.dark)
+
+
 for tab, token, material in (("chip", chip, BLUE), ("coin", coin, PINK)):
-    common.picture(f"store-tab-{tab}.png", (120, 88), lambda w, h, face: button_face(0, 0, w, h, face, 20), material)
-    common.picture(f"store-icon-{tab}.png", (84, 76), lambda w, h, kind: shadow(hoard(kind, w / 2, h / 2, 112, 3)),
-                   token)
+    common.picture(f"store-tab-{tab}.png", (120, 88), tab_face, material)
+    common.picture(f"store-icon-{tab}.png", (84, 80), tab_icon, token, f"{tab}s".upper(), material)
     for number in range(1, len(ROW_YS) + 1):
         common.picture(f"store-{tab}-{number}.png", ROW_SIZE, row, token, number)
 
@@ -86,4 +94,5 @@ def tab_panel(name, make_row):
 def store():
     return layout(handle("chip", 30, "silver-mid.png"), handle("coin", 125, "gold-mid.png"),
                   sprite("bg", (0, 0), "store-bg.png"), tab_panel("chip_panel", chip_row),
-                  tab_panel("coin_panel", coin_row), dialog.title("STORE", SIZE), dialog.close_button(SIZE))
+                  tab_panel("coin_panel", coin_row), dialog.title("STORE", SIZE, "COIN STORE"),
+                  dialog.close_button(SIZE))

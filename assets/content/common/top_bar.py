@@ -1,10 +1,10 @@
 """The bar along the top of the halls and the machines."""
 
-from kit.figures import star
+from kit.figures import star_points
 from kit.icons import GEAR, LEFT_ARROW, PLUS, icon_button
 from kit.palette import BLACK, BLUE, GOLD, GREEN, NIGHT, VIOLET, alpha
-from kit.surfaces import enamel, framed, gloss, metal, pill
-from kit.svg import clip, line, linear, place, rect
+from kit.surfaces import enamel, gloss, metal, pill
+from kit.svg import clip, line, linear, place, polygon, radial, rect
 from pipeline.registry import Folder
 
 common = Folder("images/Common")
@@ -33,5 +33,7 @@ def experience(w, h):
 
 @common.picture("level.png", (72, 63))
 def level_badge(w, h):
-    yield place(w / 2, h / 2 + 2.5, star(0, 0, 31.5, waist=0.68), scale=(1.1, 1))
-    yield place(w / 2, h / 2, framed(-28, -17, 56, 34, linear(VIOLET.deep, NIGHT.deep), 17, rim_width=1.5), rotate=10)
+    points = star_points(0, 0, 29, waist=0.76)
+    face = radial(VIOLET.base, (0.5, VIOLET.deep), NIGHT.base, centre=(0.5, 0.1), radius=0.9)
+    yield place(w / 2, h / 2 + 1.5, polygon(points, GOLD.dark, stroke=GOLD.dark, stroke_width=7),
+                polygon(points, face, stroke=metal(), stroke_width=4.5), scale=(1.14, 1))

@@ -12,9 +12,8 @@ MOUNT_SIZE = (130, 124)
 
 def spin_face(w, h, material):
     """A SPIN button without its captions. The gloss stays above them, so that white letters read."""
-    deepened = material._replace(light=material.base)
     yield path(SPIN_OUTLINE, GOLD.dark, stroke=GOLD.dark, stroke_width=6)
-    yield path(SPIN_OUTLINE, enamel(deepened))
+    yield path(SPIN_OUTLINE, enamel(material._replace(light=material.base)))
     yield clip(path(SPIN_OUTLINE, material.base), rect(0, 0, w, h, linear(alpha(material.deep, 0), material.deep)),
                glow(w / 2 + 14, h + 6, 100, material.light, 0.4, ry=22),
                path(f"M0 0H{w}V24Q{w / 2} 44 0 34Z", gloss(0.7)),

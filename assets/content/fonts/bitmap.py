@@ -4,9 +4,9 @@ import math
 from dataclasses import dataclass
 from itertools import product
 
-from kit.lettering import DISPLAY, Face, lettering, text_width
+from kit.lettering import DISPLAY, Face, cap_height, lettering, text_width
 from kit.palette import GOLD, INK, WHITE, Material
-from kit.svg import place
+from kit.svg import place, rect
 from pipeline import formats
 from pipeline.render import render
 
@@ -25,6 +25,7 @@ class BitmapFont:
     face: Face = DISPLAY
     fit: tuple | None = None  # A text and the width that it may take; all letters are narrowed to suit.
     drop: int = 0  # How far below the middle the capitals stand.
+    solid_space: bool = False  # Hides what is behind the words, such as a rim that would read as a hyphen.
 
     def files(self, page_name):
         """The description and the page."""
@@ -68,5 +69,8 @@ class BitmapFont:
             yield letter, (image.crop(box), (left, box[1] - cell // 2 + (self.size // 2 + self.drop) * _DENSITY))
 
     def _draw(self, letter):
+        if letter == " " and self.solid_space:
+            w, h = self._width(letter) + 1, cap_height(self.size, self.face)
+            return rect(-w / 2, -h / 2, w, h, self.outline)
         return lettering(letter, 0, 0, self.size, self.material, self.face, outline=self.outline,
                          outline_width=self.size * self.outline_share, edge=self.edge)

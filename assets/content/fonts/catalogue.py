@@ -6,7 +6,7 @@ from string import ascii_uppercase, digits
 from content.fonts.bitmap import BitmapFont
 from kit.layout import AMOUNT_FONT, FIGURES_FONT, LABEL_FONT, TITLE_FONT
 from kit.lettering import LABEL, SCRIPT, font_file
-from kit.palette import BLUE, GOLD, GREEN, NIGHT, ORANGE, PINK, RED, SILVER, WHITE, Material
+from kit.palette import BLUE, GOLD, GREEN, NIGHT, PINK, RED, SILVER, WHITE, Material
 from pipeline.registry import Folder
 
 fonts = Folder("fonts")
@@ -27,7 +27,7 @@ def countdown(material):
 CAPITALS = ascii_uppercase + " "
 FIGURES = digits + ",%+-"
 BITMAP_FONTS = {
-    TITLE_FONT: BitmapFont(CAPITALS + FIGURES + "!?.:'", 52, fit=("NETWORK ERROR", 420)),
+    TITLE_FONT: BitmapFont(CAPITALS + FIGURES + "!?.:'", 52, fit=("NETWORK ERROR", 420), solid_space=True),
     AMOUNT_FONT: BitmapFont(FIGURES, 34, edge=None),
     FIGURES_FONT: BitmapFont(FIGURES, 27, pale(SILVER), edge=None),
     "loading-export.fnt": BitmapFont("Loading.", 56, pale(GOLD), face=SCRIPT, outline_share=0.06, edge=None),
@@ -35,7 +35,7 @@ BITMAP_FONTS = {
     "bmfont-win-num-export.fnt": BitmapFont(digits, 90, fit=("0", 60)),
     "times-num-export.fnt": BitmapFont(digits + "x ", 72, outline=RED.dark, outline_share=0.12, fit=("0", 44)),
     "N-G-export.fnt": countdown(GREEN),
-    "N-Y-export.fnt": countdown(GOLD._replace(light=GOLD.base, base=ORANGE.light)),
+    "N-Y-export.fnt": countdown(GOLD._replace(deep=GOLD.base)),
     "N-R-export.fnt": countdown(RED),
     "N-P-export.fnt": BitmapFont(digits, 52, pale(PINK), outline_share=0.09, edge=PINK.base, fit=("0", 30)),
     "N-01-export.fnt": BitmapFont(digits + "-", 30, pale(BLUE), NIGHT.dark, edge=None, fit=("0", 20)),

@@ -23,7 +23,7 @@ def panel(w, h):
     yield dialog.backdrop(w, h, rays(w / 2, h - 58, 520, VIOLET.light, 24, 0.4),
                           glow(w / 2, h - 58, 220, GOLD.base, 0.35, ry=70),
                           hoard(chip, 96, h - 52, 170), hoard(chip, w - 96, h - 52, 170))
-    yield text("Come back every day for a bigger gift!", w / 2, 56, 23, GOLD.light)
+    yield text("Come back every day for a bigger gift!", w / 2, 58, 22, GOLD.light)
 
 
 def cell(w, h, material, rim, lit=True):
@@ -41,7 +41,7 @@ hall.picture("daily-bonus-bg2.png", CELL_SIZE, cell, GREY._replace(base=GREY.dee
              SILVER, False)
 for day in range(1, len(CELLS) + 1):
     hall.picture(f"daily-bonus-{day}.png", (130, 76),
-                 lambda w, h, richness: hoard(chip, w / 2, h / 2, 134 - 5 * richness, richness), day)
+                 lambda w, h, richness: hoard(chip, w / 2, h / 2, 170 - 11 * richness, richness), day)
 
 
 def day_nodes(day, x, y):

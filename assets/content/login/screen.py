@@ -39,9 +39,9 @@ def logo(w, h):
     yield glow(w / 2, 120, 260, GOLD.base, 0.6, ry=120)
     yield hoard(chip, 140, 128, 170), hoard(coin, w - 140, 128, 170)
     yield shadow(star(w / 2 - 66, 46, 24), star(w / 2 + 66, 46, 24), star(w / 2, 42, 37), sevens(w / 2, 113, 226))
-    yield shadow(ribbon(w / 2, 281, 330, 44, PINK))
-    yield caption("CASINO SLOTS", w / 2, 281, 27, PINK.dark, depth=1)
-    yield aura(lettering("LumoraStar", w / 2, 205, 128, face=SCRIPT, outline_width=11, depth=7, max_width=580),
+    yield shadow(ribbon(w / 2, 284, 320, 42, PINK))
+    yield caption("CASINO SLOTS", w / 2, 284, 26, PINK.dark, depth=1)
+    yield aura(lettering("LumoraStar", w / 2, 201, 124, face=SCRIPT, outline_width=11, depth=7, max_width=580),
                color=GOLD.base, spread=3)
     yield sparkle(66, 168, 20), sparkle(w - 52, 196, 16), sparkle(w / 2 + 14, 20, 14)
 
