@@ -14,3 +14,6 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(RapidJSON REQUIRED IMPORTED_TARGET RapidJSON)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(TinyXML2 REQUIRED IMPORTED_TARGET tinyxml2)
+
+# Pillow comes from the distribution, whose Python need not be the first on the PATH.
+find_program(LUMORA_PYTHON python3 HINTS /usr/bin REQUIRED)

@@ -18,6 +18,7 @@ def portrait(w, h, face, material):
     yield shadow(emoji(face, w / 2, h / 2, 98), opacity=0.4)
 
 
+FACES = "🦊🐼🐯🐨🦁🐸🐵🐧🐶🐱🦄🐻🐷🐰🐲🐺"
 GROUNDS = cycle((BLUE, GREEN, VIOLET, PINK, TEAL, ORANGE, RED, GOLD))
-for number, (face, material) in enumerate(zip("🦊🐼🐯🐨🦁🐸🐵🐧🐶🐱🦄🐻🐷🐰🐲🐺", GROUNDS), 1):
+for number, (face, material) in enumerate(zip(FACES, GROUNDS), 1):
     server.picture(f"avatar-{number:02}.png", (140, 140), portrait, face, material)

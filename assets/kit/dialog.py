@@ -1,6 +1,6 @@
 """What the dialogs in layout files share. The pictures that these nodes name are made by content/common/."""
 
-from kit.layout import bitmap_label, button, image
+from kit.layout import RIBBON_FONT, bitmap_label, button, image
 from kit.lettering import text_width
 from kit.light import glow, sparkles
 from kit.palette import BLACK, GOLD, VIOLET, WHITE, alpha
@@ -33,9 +33,9 @@ def divider(x, y, w):
 
 def title(words, size, widest=None):
     """On a ribbon that fits the words, or the `widest` that the game will put there."""
-    y, width = size[1] / 2 - _EDGE_INSET, round(text_width(widest or words, 50)) + 150
+    y, width = size[1] / 2 - _EDGE_INSET, round(text_width(widest or words, 49)) + 140
     return [image("title_ribbon", (0, y - 7), "title-ribbon.png", size=(width, 76), insets=(90, 0, 20, 76)),
-            bitmap_label("title", (0, y + 1), words, scale=0.9)]
+            bitmap_label("title", (0, y + 1), words, RIBBON_FONT)]
 
 
 def close_button(size):

@@ -4,6 +4,7 @@ from kit.palette import WHITE, rgb
 
 LABEL_FONT = "tahomabd.ttf"
 TITLE_FONT = "alphabet-export.fnt"
+RIBBON_FONT = "ribbon.fnt"  # Capitals for a title on a pink ribbon.
 AMOUNT_FONT = "amount.fnt"  # Gold figures, with comma, percent, plus and minus.
 FIGURES_FONT = "figures.fnt"  # The same in white, and smaller.
 

@@ -33,7 +33,7 @@ def experience(w, h):
 
 @common.picture("level.png", (72, 63))
 def level_badge(w, h):
-    points = star_points(0, 0, 29, waist=0.76)
+    points = star_points(0, 0, 28, waist=0.83, count=8)
     face = radial(VIOLET.base, (0.5, VIOLET.deep), NIGHT.base, centre=(0.5, 0.1), radius=0.9)
-    yield place(w / 2, h / 2 + 1.5, polygon(points, GOLD.dark, stroke=GOLD.dark, stroke_width=7),
+    yield place(w / 2, h / 2, polygon(points, GOLD.dark, stroke=GOLD.dark, stroke_width=7),
                 polygon(points, face, stroke=metal(), stroke_width=4.5), scale=(1.14, 1))

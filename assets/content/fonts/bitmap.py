@@ -40,7 +40,7 @@ class BitmapFont:
 
     def _width(self, words):
         """With enough room after each letter that the next one's outline does not cover it."""
-        return text_width(words, self.size, self.face) + len(words) * self.size * self.outline_share * 0.55
+        return text_width(words, self.size, self.face) + len(words) * self.size * self.outline_share * 0.8
 
     def _narrowing(self):
         return min(1, self.fit[1] / self._width(self.fit[0])) if self.fit else 1
@@ -49,7 +49,7 @@ class BitmapFont:
         return math.floor(width * self._narrowing() * _DENSITY)
 
     def _kerning(self):
-        for first, second in product(self.letters, repeat=2):
+        for first, second in product(filter(str.isalpha, self.letters), repeat=2):
             amount = self._pixels(0.6 * (self._width(first + second) - self._width(first) - self._width(second)))
             if amount < -1:
                 yield f"kerning first={ord(first)} second={ord(second)} amount={amount}"

@@ -4,7 +4,7 @@ from pathlib import Path
 from string import ascii_uppercase, digits
 
 from content.fonts.bitmap import BitmapFont
-from kit.layout import AMOUNT_FONT, FIGURES_FONT, LABEL_FONT, TITLE_FONT
+from kit.layout import AMOUNT_FONT, FIGURES_FONT, LABEL_FONT, RIBBON_FONT, TITLE_FONT
 from kit.lettering import LABEL, SCRIPT, font_file
 from kit.palette import BLUE, GOLD, GREEN, NIGHT, PINK, RED, SILVER, WHITE, Material
 from pipeline.registry import Folder
@@ -28,6 +28,7 @@ CAPITALS = ascii_uppercase + " "
 FIGURES = digits + ",%+-"
 BITMAP_FONTS = {
     TITLE_FONT: BitmapFont(CAPITALS + FIGURES + "!?.:'", 52, fit=("NETWORK ERROR", 420), solid_space=True),
+    RIBBON_FONT: BitmapFont(CAPITALS + digits + "!?-&", 46, outline=PINK.dark),
     AMOUNT_FONT: BitmapFont(FIGURES, 34, edge=None),
     FIGURES_FONT: BitmapFont(FIGURES, 27, pale(SILVER), edge=None),
     "loading-export.fnt": BitmapFont("Loading.", 56, pale(GOLD), face=SCRIPT, outline_share=0.06, edge=None),

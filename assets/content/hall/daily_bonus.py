@@ -23,7 +23,7 @@ def panel(w, h):
     yield dialog.backdrop(w, h, rays(w / 2, h - 58, 520, VIOLET.light, 24, 0.4),
                           glow(w / 2, h - 58, 220, GOLD.base, 0.35, ry=70),
                           hoard(chip, 96, h - 52, 170), hoard(chip, w - 96, h - 52, 170))
-    yield text("Come back every day for a bigger gift!", w / 2, 58, 22, GOLD.light)
+    yield text("A gift for every day you visit!", w / 2, 57, 22, GOLD.light)
 
 
 def cell(w, h, material, rim, lit=True):
