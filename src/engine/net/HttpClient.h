@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -35,7 +36,7 @@ struct HttpResponse {
 
 struct HttpTimeouts {
     Seconds connect = 30s;
-    Seconds read = 60s;
+    Seconds read = 60s; ///< For the whole response, so that one that trickles in ends too.
 };
 
 class HttpTransport {
@@ -50,12 +51,20 @@ class HttpClient {
 public:
     using Completion = std::function<void(const HttpResponse&)>;
 
-    void setTimeouts(HttpTimeouts timeouts);
+    void setTimeouts(HttpTimeouts timeouts) { _timeouts = timeouts; }
     /// The completion is kept, run and destroyed on the main thread, so it may hold Refs.
     void send(HttpRequest request, Completion completion);
 
     /// Gives up the requests under way. Without a transport, the real one is made when it is needed.
     void setTransport(std::unique_ptr<HttpTransport> transport);
+
+private:
+    void _complete(std::uint64_t ticket, const HttpResponse& response);
+
+    HttpTimeouts _timeouts;
+    std::uint64_t _lastTicket = 0;
+    std::map<std::uint64_t, Completion> _completions;
+    std::unique_ptr<HttpTransport> _transport;
 };
 
 [[nodiscard]] HttpClient& httpClient();

@@ -1,11 +1,14 @@
 #pragma once
 
-#include <functional>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
-#include <string_view>
 
 namespace engine {
+
+class SocketConnection;
+struct SocketEvent;
 
 /// One connection. Its events come on the main thread and never inside open() or send(); none comes once it has been
 /// destroyed, which a listener may do from any event. Only state() and ping() may be called from another thread.
@@ -34,12 +37,27 @@ public:
     /// Starts connecting. Null when the URL is not a ws:// one.
     [[nodiscard]] static std::unique_ptr<WebSocket> open(const std::string& url, Listener& listener);
 
-    [[nodiscard]] State state() const;
+    /// Closes the connection without reporting it.
+    ~WebSocket();
+
+    [[nodiscard]] State state() const { return _state; }
     /// Does nothing unless the socket is open.
     void send(std::string text);
     void ping(std::string payload);
     /// Reports the close before it returns, unless the socket was closed already.
     void close();
+
+private:
+    explicit WebSocket(Listener& listener);
+
+    void _deliver(const SocketEvent& event);
+    void _fail();
+
+    Listener& _listener;
+    std::atomic<State> _state = State::Connecting;
+    std::mutex _connectionMutex; ///< Keeps close() from taking the connection away under a ping().
+    std::unique_ptr<SocketConnection> _connection;
+    std::shared_ptr<void> _lifetime = std::make_shared<char>();
 };
 
 } // namespace engine
