@@ -45,6 +45,15 @@ struct Rect {
     constexpr Rect(Number auto x, Number auto y, Number auto width, Number auto height)
         : origin(x, y), size(width, height) {}
 
+    constexpr bool operator==(const Rect&) const = default;
+
+    [[nodiscard]] static constexpr Rect between(Vec2 low, Vec2 high) {
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    /// The corner opposite the origin.
+    [[nodiscard]] constexpr Vec2 end() const { return {origin.x + size.width, origin.y + size.height}; }
+    [[nodiscard]] constexpr bool isEmpty() const { return !(size.width > 0 && size.height > 0); }
+
     /// The edges count as inside.
     [[nodiscard]] constexpr bool contains(Vec2 point) const {
         const Vec2 local = point - origin;
@@ -61,12 +70,21 @@ struct Transform {
     [[nodiscard]] constexpr Vec2 direction(Vec2 vector) const { return xAxis * vector.x + yAxis * vector.y; }
     [[nodiscard]] constexpr Vec2 operator()(Vec2 point) const { return direction(point) + origin; }
     [[nodiscard]] constexpr float determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
+    /// Scaled and moved at most, so that a rectangle's edges stay along the axes.
+    [[nodiscard]] constexpr bool isUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
 
     /// The inner transform first, then this one.
     constexpr Transform operator*(const Transform& inner) const {
         return {direction(inner.xAxis), direction(inner.yAxis), (*this)(inner.origin)};
     }
 };
+
+/// The smallest rectangle that holds the transformed area.
+[[nodiscard]] Rect boundsOf(const Transform& transform, Rect area);
+/// Empty when the two do not overlap.
+[[nodiscard]] Rect intersectionOf(Rect first, Rect second);
+/// The smallest rectangle that holds both.
+[[nodiscard]] Rect unionOf(Rect first, Rect second);
 
 namespace anchors {
 inline constexpr Vec2 kCenter{0.5, 0.5};

@@ -2,28 +2,35 @@
 
 namespace engine {
 
-Worker::Worker()
-    : _thread([this](const std::stop_token& stop) {
-          while (const auto task = _awaitTask(stop)) {
-              task();
-          }
-      }) {}
-
 void Worker::post(std::function<void()> task) {
+    if (!_thread.joinable()) {
+        _thread = std::jthread([this](const std::stop_token& stop) { _run(stop); });
+    }
     const std::scoped_lock lock(_mutex);
     _tasks.push_back(std::move(task));
-    _wakeUp.notify_one();
+    _changed.notify_all();
 }
 
-std::function<void()> Worker::_awaitTask(const std::stop_token& stop) {
+void Worker::waitUntilIdle() {
     std::unique_lock lock(_mutex);
-    _wakeUp.wait(lock, stop, [this] { return !_tasks.empty(); });
-    if (stop.stop_requested()) {
-        return {};
+    _changed.wait(lock, [this] { return _tasks.empty(); });
+}
+
+void Worker::stop() {
+    _thread = {};
+    _tasks.clear();
+}
+
+void Worker::_run(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_changed.wait(lock, stop, [this] { return !_tasks.empty(); }) && !stop.stop_requested()) {
+        const auto task = std::move(_tasks.front());
+        lock.unlock();
+        task();
+        lock.lock();
+        _tasks.pop_front();
+        _changed.notify_all();
     }
-    auto task = std::move(_tasks.front());
-    _tasks.pop_front();
-    return task;
 }
 
 } // namespace engine

@@ -8,21 +8,21 @@
 
 namespace engine {
 
-/// A thread that runs tasks in the order of posting. Destroying it waits for the task under way and drops the rest.
+/// A thread that runs tasks one after another. It starts with the first task. One thread alone may call it.
 class Worker {
 public:
-    Worker();
-
     void post(std::function<void()> task);
+    void waitUntilIdle();
+    /// Waits for the task under way and forgets the rest. A later task starts the thread again.
+    void stop();
 
 private:
-    /// Empty once the worker is to stop.
-    [[nodiscard]] std::function<void()> _awaitTask(const std::stop_token& stop);
+    void _run(const std::stop_token& stop);
 
     std::mutex _mutex;
-    std::condition_variable_any _wakeUp;
-    std::deque<std::function<void()>> _tasks;
-    std::jthread _thread; ///< Last, so that it ends first.
+    std::condition_variable_any _changed;
+    std::deque<std::function<void()>> _tasks; ///< The one under way stays at the front.
+    std::jthread _thread;                     ///< Last, so that it ends before what it uses.
 };
 
 } // namespace engine

@@ -2,12 +2,16 @@
 
 // The three caches of pictures. What is missing or corrupt is logged by name and comes back as null.
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/Time.h"
+#include "engine/base/Worker.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
@@ -32,7 +36,29 @@ public:
     [[nodiscard]] SpriteFrame frame(std::string_view file);
     /// Decodes on a worker. Calls back on the main thread, never inside this call, and on failure too.
     void loadAsync(std::string_view file, std::function<void(Texture*)> done);
+    /// Blocks until every load asked for so far has been posted to the main thread.
+    void waitForLoads() { _worker.waitUntilIdle(); }
+
+    [[nodiscard]] bool holds(const Texture* texture) const;
     void purgeUnused();
+    /// Also gives up the loads under way, without calling back.
+    void clear();
+
+private:
+    struct Load {
+        std::string file;
+        std::string path;
+        std::function<void(Texture*)> done;
+    };
+
+    [[nodiscard]] Texture* _find(const std::string& path) const;
+    Texture* _admit(std::string_view file, const std::string& path, const std::optional<TexturePixels>& pixels);
+    void _finishLoad(std::uint64_t id, const std::optional<TexturePixels>& pixels);
+
+    std::map<std::string, Ref<Texture>> _textures; ///< By full path.
+    std::map<std::uint64_t, Load> _loads;
+    std::uint64_t _lastLoadId = 0;
+    Worker _worker;
 };
 
 class FrameCache {
@@ -43,13 +69,25 @@ public:
     [[nodiscard]] SpriteFrame get(std::string_view name) const;
     /// Drops the sheets of which nothing is in use.
     void purgeUnused();
+    void clear() { _sheets.clear(); }
+
+private:
+    struct Sheet {
+        Ref<Texture> texture;
+        std::map<std::string, Rect, std::less<>> frames;
+    };
+
+    std::map<std::string, Sheet> _sheets; ///< By full path.
 };
 
 class AnimationCache {
 public:
     /// The animation of that name, which `build` makes when the cache has none.
     [[nodiscard]] const Animation& get(std::string_view name, const std::function<Animation()>& build);
-    void clear();
+    void clear() { _animations.clear(); }
+
+private:
+    std::map<std::string, Animation, std::less<>> _animations;
 };
 
 [[nodiscard]] TextureCache& textureCache();

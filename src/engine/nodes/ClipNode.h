@@ -9,6 +9,15 @@ namespace engine {
 class ClipNode : public Node {
 public:
     explicit ClipNode(Node* stencil, float alphaThreshold = 0);
+
+    [[nodiscard]] std::optional<Rect> clipArea() const override;
+
+protected:
+    void drawWithChildren(Renderer& renderer, const DrawState& state) override;
+
+private:
+    Ref<Node> _stencil;
+    float _alphaThreshold;
 };
 
 } // namespace engine

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <variant>
+#include <vector>
+
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -10,6 +14,17 @@ public:
     /// With round ends and smooth edges.
     void addSegment(Vec2 from, Vec2 to, float radius, Color color);
     void addRectangle(Rect area, Color color);
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    struct Shape {
+        Color color;
+        std::variant<Rect, std::vector<Vertex>> outline;
+    };
+
+    std::vector<Shape> _shapes;
 };
 
 } // namespace engine

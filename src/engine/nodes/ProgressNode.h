@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/graphics/Caches.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -17,9 +18,19 @@ public:
     ProgressNode(Kind kind, std::string_view file);
 
     void setPicture(std::string_view file);
-    [[nodiscard]] float percent() const;
+    [[nodiscard]] float percent() const { return _percent; }
     /// Kept within 0 to 100.
     void setPercent(float percent);
+
+    [[nodiscard]] std::string_view pictureName() const override { return _frame.name; }
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    Kind _kind;
+    SpriteFrame _frame;
+    float _percent = 0;
 };
 
 /// For a ProgressNode, from its current percentage.

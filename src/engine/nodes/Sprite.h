@@ -17,10 +17,21 @@ public:
     [[nodiscard]] static Sprite* fromFrame(std::string_view name);
     [[nodiscard]] static Sprite* fromTexture(Texture* texture);
 
-    [[nodiscard]] const SpriteFrame& spriteFrame() const;
+    [[nodiscard]] const SpriteFrame& spriteFrame() const { return _frame; }
     void setSpriteFrame(SpriteFrame frame);
     void setPicture(std::string_view file);
-    void setAdditive(bool isAdditive);
+    void setAdditive(bool isAdditive) { _isAdditive = isAdditive; }
+    void setGrey(bool isGrey) { _isGrey = isGrey; }
+
+    [[nodiscard]] std::string_view pictureName() const override { return _frame.name; }
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    SpriteFrame _frame;
+    bool _isAdditive = false;
+    bool _isGrey = false;
 };
 
 /// Plays the frames on a Sprite, which then shows its own frame again. Stopped early, it keeps the one it shows.

@@ -8,6 +8,7 @@
 // get input. Within a frame all actions step before all timers, and neither steps in the frame that started it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,6 +121,11 @@ public:
     /// Whether the children fade with the node.
     [[nodiscard]] bool cascadesOpacity() const { return _cascadesOpacity; }
     void setCascadesOpacity(bool cascades) { _cascadesOpacity = cascades; }
+
+    /// The name of the file or frame that the node itself shows, if any.
+    [[nodiscard]] virtual std::string_view pictureName() const { return {}; }
+    /// For a node that clips its children: the rectangle, in its own space, outside which nothing of them shows.
+    [[nodiscard]] virtual std::optional<Rect> clipArea() const { return std::nullopt; }
 
     /// Draws the node and all that hangs on it.
     void render(Renderer& renderer, const DrawState& parentState);
