@@ -21,7 +21,7 @@ public:
     virtual ~Object() = default;
 
     /// The second phase of making an object, in which virtual calls work. False gives the object up.
-    [[nodiscard]] virtual bool init() { return true; }
+    virtual bool init() { return true; }
 
     [[nodiscard]] int referenceCount() const { return _referenceCount; }
 

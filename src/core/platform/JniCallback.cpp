@@ -1,0 +1,29 @@
+#include "core/platform/JniCallback.h"
+
+#include "core/net/ApiRequest.h"
+#include "core/net/Json.h"
+#include "core/platform/CommonHelper.h"
+#include "core/platform/Facebook.h"
+
+namespace lumora {
+
+void JniCallback::connectCallback(const std::string& facebookToken) {
+    FacebookSubject::getInstance()->NotifyObserver(0, 0, facebookToken);
+}
+
+void JniCallback::updateGcmToken(const std::string& pushToken) {
+    postToApi("user/updateGcmToken", tokenForm({{"gcmToken", pushToken}}));
+}
+
+void JniCallback::googlePlayIAPCallback(const std::string& purchase) {
+    const Json json = Json::parse(purchase);
+    if (!json["signedData"].isText() || !json["signature"].isText()) {
+        return;
+    }
+    // The server expects the receipt unencoded, running to the end of the body.
+    postToApi(kPurchaseCheck, tokenForm({{"productId", ""},
+                                         {"transId", CommonHelper::urlEncode(json["signature"].asText())},
+                                         {"receipt", json["signedData"].asText()}}));
+}
+
+} // namespace lumora
