@@ -21,7 +21,7 @@ std::vector<Standing> standingsOf(World& world, const Season& season) {
     return season.standings(world.database);
 }
 
-/// 0 for a player without points.
+/// 0 for a player who did not take part.
 int rankIn(const Season& season, const Request& request) {
     const std::vector<Standing> standings = standingsOf(request.world, season);
     const auto own = std::ranges::find(standings, request.account.id, &Standing::account);
