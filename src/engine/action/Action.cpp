@@ -60,6 +60,19 @@ private:
     Seconds _elapsed{};
 };
 
+class Endless final : public Motion {
+public:
+    explicit Endless(std::function<void(Seconds)> step) : _step(std::move(step)) {}
+
+    std::optional<Seconds> advance(const Context& /*context*/, Seconds elapsed) override {
+        _step(elapsed);
+        return std::nullopt;
+    }
+
+private:
+    std::function<void(Seconds)> _step;
+};
+
 class Sequence final : public Motion {
 public:
     explicit Sequence(Actions steps) : _steps(std::move(steps)) {}
@@ -161,6 +174,10 @@ Action sequence(std::vector<Action> steps) {
 
 Action together(std::vector<Action> parts) {
     return actionOf<Together>(std::make_shared<const std::vector<Action>>(std::move(parts)));
+}
+
+Action endlessly(std::function<void(Seconds)> step) {
+    return actionOf<Endless>(std::move(step));
 }
 
 Action forever(Action body) {

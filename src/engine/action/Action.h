@@ -55,6 +55,8 @@ using TweenStep = std::function<void(float progress)>;
 [[nodiscard]] Action sequence(std::vector<Action> steps);
 [[nodiscard]] Action together(std::vector<Action> parts);
 [[nodiscard]] Action forever(Action body);
+/// Tells `step` how long each frame took, and never finishes.
+[[nodiscard]] Action endlessly(std::function<void(Seconds elapsed)> step);
 
 template <class... Rest>
 [[nodiscard]] Action sequence(Action first, Rest... rest) {
