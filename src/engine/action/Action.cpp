@@ -27,6 +27,7 @@ float backOut(float t) {
 
 float eased(Ease ease, float t) {
     switch (ease) {
+    case Ease::CubicOut: return 1 - (1 - t) * (1 - t) * (1 - t);
     case Ease::BounceOut: return bounceOut(t);
     case Ease::BackOut: return backOut(t);
     case Ease::Linear: break;

@@ -38,7 +38,7 @@ private:
     std::function<std::unique_ptr<Motion>()> _start;
 };
 
-enum class Ease { Linear, BounceOut, BackOut };
+enum class Ease { Linear, CubicOut, BounceOut, BackOut };
 
 /// Is told how far a tween has come: from 0, and exactly 1 at the end.
 using TweenStep = std::function<void(float progress)>;

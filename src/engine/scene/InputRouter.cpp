@@ -28,7 +28,7 @@ void InputRouter::touch(Node& scene, TouchPhase phase, Vec2 location) {
     _touch.previous = std::exchange(_touch.location, location);
     switch (phase) {
     case TouchPhase::Began: _begin(scene); break;
-    case TouchPhase::Moved: _tell(std::vector(_claimants), &Node::onTouchMoved); break;
+    case TouchPhase::Moved: _move(); break;
     case TouchPhase::Ended: _tell(std::exchange(_claimants, {}), &Node::onTouchEnded); break;
     case TouchPhase::Canceled: cancelTouch(); break;
     }
@@ -40,6 +40,7 @@ void InputRouter::cancelTouch() {
 
 void InputRouter::_begin(Node& scene) {
     cancelTouch();
+    _canBeTakenOver = false;
     _touch.start = _touch.previous = _touch.location;
     for (Node* node : frontToBack(scene)) {
         if (node->_touchMode == TouchMode::Ignore || !node->isOnStage() || !node->onTouchBegan(_touch)) {
@@ -47,7 +48,28 @@ void InputRouter::_begin(Node& scene) {
         }
         _claimants.emplace_back(node);
         if (node->_touchMode == TouchMode::Swallow) {
+            _canBeTakenOver = true;
             break;
+        }
+    }
+}
+
+void InputRouter::_move() {
+    if (_canBeTakenOver && !_claimants.empty()) {
+        _offerTakeover();
+    }
+    _tell(std::vector(_claimants), &Node::onTouchMoved);
+}
+
+void InputRouter::_offerTakeover() {
+    for (Node* node = _claimants.back(); node && node->isOnStage(); node = node->parent()) {
+        if (node->takesOverTouch(_touch)) {
+            _canBeTakenOver = false;
+            const Weak<Node> swallower = std::exchange(_claimants.back(), node);
+            if (swallower != node) {
+                _tell({swallower}, &Node::onTouchCanceled);
+            }
+            return;
         }
     }
 }

@@ -20,10 +20,13 @@ private:
     using TouchHandler = void (Node::*)(const Touch&);
 
     void _begin(Node& scene);
+    void _move();
+    void _offerTakeover();
     void _tell(const std::vector<Weak<Node>>& nodes, TouchHandler handler) const;
 
     Touch _touch;
     std::vector<Weak<Node>> _claimants;
+    bool _canBeTakenOver = false; ///< From the last of the claimants.
 };
 
 } // namespace engine

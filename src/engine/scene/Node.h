@@ -161,6 +161,9 @@ protected:
     virtual void onTouchMoved(const Touch& /*touch*/) {}
     virtual void onTouchEnded(const Touch& /*touch*/) {}
     virtual void onTouchCanceled(const Touch& /*touch*/) {}
+    /// Asked, innermost first, of the node that swallowed a touch and of its ancestors whenever the touch moves. The
+    /// first to say yes gets the rest of the touch, and the swallower is told that it is canceled.
+    virtual bool takesOverTouch(const Touch& /*touch*/) { return false; }
 
     /// Every node on stage hears these.
     virtual void onKeyReleased(Key /*key*/) {}
