@@ -50,7 +50,8 @@ BitmapFont::Glyph readGlyph(const Record& record, float density, float lineHeigh
     const Rect source(record.number("x"), record.number("y"), record.number("width"), record.number("height"));
     const Size size(source.size.width / density, source.size.height / density);
     const float top = lineHeight / 2 - record.number("yoffset") / density;
-    return {source, {{record.number("xoffset") / density, top - size.height}, size}, record.number("xadvance") / density};
+    return {
+        source, {{record.number("xoffset") / density, top - size.height}, size}, record.number("xadvance") / density};
 }
 
 } // namespace
@@ -79,7 +80,7 @@ bool BitmapFont::_parse(std::string_view text) {
             density = std::max(record.number("density"), 1.0f);
             _lineHeight = record.number("lineHeight") / density;
         } else if (record.kind() == "page") {
-            _page = record.quoted("file");
+            _page = files().nameBeside(record.quoted("file"), _file);
         } else if (record.kind() == "char") {
             _glyphs[record.letter("id")] = readGlyph(record, density, _lineHeight);
         } else if (record.kind() == "kerning") {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Caches.h"
 #include "engine/text/BitmapFont.h"
+#include "engine/text/InstalledFonts.h"
 
 namespace engine {
 
@@ -30,6 +31,13 @@ Label* Label::bitmap(std::string_view text, std::string_view fntFile) {
     label->setBitmapFont(fntFile);
     label->setText(text);
     return label;
+}
+
+Label* Label::inFont(std::string_view text, std::string_view file, float fontSize) {
+    if (file.empty()) {
+        return system(text, kDefaultFontFamily, fontSize);
+    }
+    return file.ends_with(".fnt") ? bitmap(text, file) : trueType(text, file, fontSize);
 }
 
 void Label::setText(std::string_view text) {
@@ -126,7 +134,8 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
         const Transform toShadow = state.toScene * Transform{.origin = _ink.shadowOffset};
         _drawBitmapLetters(renderer, {toShadow, state.opacity * _ink.shadow.alpha / 255}, _ink.shadow);
         _drawBitmapLetters(renderer, state, _ink.fill);
-    } else if (const float pixelsPerPoint = renderer.pixelsPerPoint(); pixelsPerPoint > 0) {
+    } else if (renderer.needsPixels()) {
+        const float pixelsPerPoint = renderer.pixelsPerPoint();
         if (!_picture || !_picture->wasPaintedWith(_ink, pixelsPerPoint)) {
             _picture.emplace(_block, _vectorFont, _ink, pixelsPerPoint);
         }
@@ -138,7 +147,6 @@ void Label::_drawBitmapLetters(Renderer& renderer, const DrawState& state, Color
     if (!_page || state.opacity == 0) {
         return;
     }
-    tint.alpha = 255;
     for (int index = 0; index < letterCount(); ++index) {
         const Rect source = _bitmapFont->glyph(_block.letters[index].code).source;
         const Node* node = _letterNodes[index];

@@ -27,6 +27,8 @@ public:
     /// In the installed font that best matches the family.
     [[nodiscard]] static Label* system(std::string_view text, std::string_view family, float fontSize);
     [[nodiscard]] static Label* bitmap(std::string_view text, std::string_view fntFile);
+    /// One or the other, as the file's name ends in .fnt or not; in the default family when there is no name.
+    [[nodiscard]] static Label* inFont(std::string_view text, std::string_view file, float fontSize);
 
     [[nodiscard]] const std::string& text() const { return _text; }
     /// Cheap when the text is the same.

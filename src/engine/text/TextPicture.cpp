@@ -8,9 +8,8 @@
 namespace engine {
 namespace {
 
-constexpr float kLongestSide = 4096;
+constexpr float kLongestSide = Image::kMaxSide;
 constexpr float kMostPixels = 2048 * 2048;
-constexpr float kUnscaledTolerance = 1e-4f;
 
 /// A picture on the text's pixel grid, whose y points down from the text's origin.
 struct Stamp {
@@ -40,10 +39,10 @@ void press(const Stamp& stamp, Stamp& canvas) {
     const std::uint8_t* from = stamp.image.pixels.data();
     for (int row = 0; row < stamp.image.height; ++row) {
         const int start = (stamp.y - canvas.y + row) * canvas.image.width + stamp.x - canvas.x;
-        for (int column = 0; column < stamp.image.width; ++column, from += 4) {
+        for (int column = 0; column < stamp.image.width; ++column, from += Image::kBytesPerPixel) {
             const Color color = stamp.ink.value_or(Color{from[0], from[1], from[2]});
             if (const int alpha = from[3] * color.alpha / 255) {
-                cover(&canvas.image.pixels[(start + column) * 4], color, alpha);
+                cover(&canvas.image.pixels[(start + column) * Image::kBytesPerPixel], color, alpha);
             }
         }
     }
@@ -60,7 +59,8 @@ Stamp merge(const std::vector<Stamp>& stamps) {
         bottom = std::max(bottom, stamp.y + stamp.image.height + 1);
     }
     Stamp canvas{{right - left, bottom - top}, left, top};
-    canvas.image.pixels.resize(static_cast<std::size_t>(canvas.image.width) * canvas.image.height * 4);
+    canvas.image.pixels.resize(static_cast<std::size_t>(canvas.image.width) * canvas.image.height *
+                               Image::kBytesPerPixel);
     for (const Stamp& stamp : stamps) {
         press(stamp, canvas);
     }
@@ -68,8 +68,8 @@ Stamp merge(const std::vector<Stamp>& stamps) {
 }
 
 /// Adds every letter, filled or with its contour traced.
-void addLetters(std::vector<Stamp>& stamps, const TextBlock& block, const VectorFont& font, float resolution,
-                Color ink, float strokeWidth) {
+void addLetters(std::vector<Stamp>& stamps, const TextBlock& block, const VectorFont& font, float resolution, Color ink,
+                float strokeWidth) {
     const float scale = block.shrink * resolution;
     for (const PlacedLetter& letter : block.letters) {
         Typeface* face = font.faceFor(letter.code);
@@ -98,12 +98,8 @@ float affordableResolution(const TextBlock& block, const VectorFont& font, const
     const float letterSide = 2 * (font.size() + ink.outlineWidth);
     const float rim = (letterSide + std::hypot(ink.shadowOffset.x, ink.shadowOffset.y)) * block.shrink;
     const Size room(std::max(reach.x, block.size.width) + rim, reach.y + rim);
-    return std::min(kLongestSide / std::max(room.width, room.height), std::sqrt(kMostPixels / room.width / room.height));
-}
-
-bool onlyMoves(const Transform& transform) {
-    const auto isNear = [](Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y) < kUnscaledTolerance; };
-    return isNear(transform.xAxis, {1, 0}) && isNear(transform.yAxis, {0, 1});
+    return std::min(kLongestSide / std::max(room.width, room.height),
+                    std::sqrt(kMostPixels / room.width / room.height));
 }
 
 } // namespace
@@ -128,15 +124,11 @@ TextPicture::TextPicture(const TextBlock& block, const VectorFont& font, const T
     _texture = Texture::fromImage(std::move(text.image));
 }
 
-void TextPicture::draw(Renderer& renderer, Transform toScene, float opacity) const {
-    if (!_texture) {
-        return;
+void TextPicture::draw(Renderer& renderer, const Transform& toScene, float opacity) const {
+    if (_texture) {
+        const Paint paint{.texture = _texture, .opacity = opacity, .isPadded = true};
+        renderer.drawQuad(toScene, _area, {{}, _texture->size()}, paint);
     }
-    if (onlyMoves(toScene)) {
-        const Vec2 pixel = toScene.origin * _pixelsPerPoint;
-        toScene.origin = Vec2(std::round(pixel.x), std::round(pixel.y)) * (1 / _pixelsPerPoint);
-    }
-    renderer.drawQuad(toScene, _area, {{}, _texture->size()}, {.texture = _texture, .opacity = opacity});
 }
 
 } // namespace engine

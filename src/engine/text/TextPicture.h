@@ -27,8 +27,7 @@ public:
         return ink == _ink && pixelsPerPoint == _pixelsPerPoint;
     }
 
-    /// Unless it is scaled or turned, each of its pixels lands on one of the screen.
-    void draw(Renderer& renderer, Transform toScene, float opacity) const;
+    void draw(Renderer& renderer, const Transform& toScene, float opacity) const;
 
 private:
     TextInk _ink;

@@ -119,7 +119,8 @@ float shrinkIntoBox(const LineBreaker& breaker, Size box, float lineHeight) {
 std::u32string printableLetters(std::string_view utf8) {
     std::u32string letters = decodeUtf8(utf8, kMaxLetters);
     std::ranges::replace(letters, U'\t', U' ');
-    std::erase_if(letters, [](char32_t letter) { return letter != '\n' && (isControl(letter) || isInvisible(letter)); });
+    std::erase_if(letters,
+                  [](char32_t letter) { return letter != '\n' && (isControl(letter) || isInvisible(letter)); });
     return letters;
 }
 
