@@ -15,6 +15,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(LUMORA_SANITIZE)
     add_compile_options(-fsanitize=${LUMORA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${LUMORA_SANITIZE})
+    # Asio puts a fence around each handler, which ThreadSanitizer cannot follow. Its locks are what orders them.
+    add_compile_options($<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-tsan>)
 endif()
 
 # Makes the static library lumora::<name> from every source below the current folder but a main.cpp.
