@@ -37,7 +37,7 @@ std::optional<std::string> readPicture(const std::string& folder, std::string_vi
     }
     const std::ifstream file(fmt::format("{}/{}", folder, name), std::ios::binary);
     std::ostringstream bytes;
-    return bytes << file.rdbuf() ? std::optional(bytes.str()) : std::nullopt;
+    return (bytes << file.rdbuf()) ? std::optional(bytes.str()) : std::nullopt;
 }
 
 } // namespace server

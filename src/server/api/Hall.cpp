@@ -22,6 +22,7 @@ Json describeProfile(const Request& request, Seconds now) {
 
 Json describeLoginAward(const LoginAward& award) {
     std::vector<Json> days;
+    days.reserve(kLoginAwardChips.size());
     for (int day = 0; const int chips : kLoginAwardChips) {
         days.push_back(Json().add("id", std::to_string(++day)).add("count", chips));
     }

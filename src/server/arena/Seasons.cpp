@@ -37,6 +37,7 @@ std::vector<Standing> Season::standings(Database& database) const {
         database.run("SELECT account, points FROM scores WHERE machine = ? AND season = ? ORDER BY points DESC, rowid",
                      {table.id, number});
     std::vector<Standing> standings;
+    standings.reserve(rows.size());
     for (int rank = 0; const Database::Row& row : rows) {
         standings.push_back({++rank, row[0].number, row[1].asInt()});
     }
