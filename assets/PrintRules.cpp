@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "rules/Bonuses.h"
 #include "rules/CoinPackages.h"
 #include "rules/Machines.h"
 
@@ -51,11 +52,17 @@ std::string json(const CoinPackage& package) {
                        package.baseCoins, package.bonusPercent, package.coins());
 }
 
+std::string bonusesJson() {
+    return fmt::format(R"({{"symbols": {}, "free_spins": {}, "double_xp_spins": {}, "double_win_spins": {}}})",
+                       kSymbolsForBonus, kFreeSpinCount, kDoubleXpSpinCount, kDoubleWinSpinCount);
+}
+
 } // namespace
 
 int main() {
     fmt::print(R"({{"reel_count": {}, "row_count": {}, "reel_width": {}, "reel_gap": {}, "machine_height": {}, )"
-               R"("shortest_paying_run": {}, "pay_lines": {}, "machines": {}, "coin_packages": {}}})",
+               R"("shortest_paying_run": {}, "pay_lines": {}, "machines": {}, "coin_packages": {}, )"
+               R"("special_offer": {}, "bonuses": {}}})",
                kReelCount, kRowCount, kReelWidth, kReelGap, kMachineHeight, kShortestPayingRun, json(kPayLines),
-               json(kMachines), json(kCoinPackages));
+               json(kMachines), json(kCoinPackages), json(kSpecialOffer), bonusesJson());
 }

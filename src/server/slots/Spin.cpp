@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
+#include "rules/Bonuses.h"
 #include "server/slots/Odds.h"
 
 namespace server {
 namespace {
 
-constexpr int kSymbolsForBonus = 3;
 constexpr int kBoostFactor = 2;
 
 // As often as three scatters and three bonus symbols fall.
 constexpr int kSurprisePerMille = 14;
 constexpr int kSurpriseGamePerMille = 18;
 
-constexpr Bonus kFreeSpins{BonusKind::FreeSpins, 4};
-constexpr Bonus kDoubleXp{BonusKind::DoubleXp, 8};
-constexpr Bonus kDoubleWin{BonusKind::DoubleWin, 3};
+constexpr Bonus kFreeSpins{BonusKind::FreeSpins, rules::kFreeSpinCount};
+constexpr Bonus kDoubleXp{BonusKind::DoubleXp, rules::kDoubleXpSpinCount};
+constexpr Bonus kDoubleWin{BonusKind::DoubleWin, rules::kDoubleWinSpinCount};
 constexpr std::array kMiniGamePrizes{kFreeSpins, kDoubleXp, kDoubleWin};
 
 bool showsBonusOf(const Grid& grid, int symbol) {
@@ -24,7 +24,7 @@ bool showsBonusOf(const Grid& grid, int symbol) {
     for (const auto& reel : grid) {
         count += std::ranges::count(reel, symbol);
     }
-    return count >= kSymbolsForBonus;
+    return count >= rules::kSymbolsForBonus;
 }
 
 Spin pay(const rules::Machine& machine, const Grid& grid, const Bet& bet) {
