@@ -51,6 +51,18 @@ def text(words, x, y, size, fill=WHITE, face=BODY, anchor="middle", max_width=No
     return _set(words, x, y, size, face, max_width, _run(words, face, anchor, fill=fill, **attributes))
 
 
+def paragraph(words, x, y, size, width, **options):
+    """Plain words, wrapped to `width` in lines whose middle is at `y`."""
+    lines = []
+    for word in words.split():
+        if lines and text_width(f"{lines[-1]} {word}", size, BODY) <= width:
+            lines[-1] += f" {word}"
+        else:
+            lines.append(word)
+    return [text(each, x, y + (index - (len(lines) - 1) / 2) * size * 1.12, size, **options)
+            for index, each in enumerate(lines)]
+
+
 def lettering(words, x, y, size, material=GOLD, face=DISPLAY, anchor="middle", max_width=None, outline=INK,
               outline_width=None, edge=WHITE, depth=None):
     """Show lettering: a gradient face, a thin bright `edge` (or None), and a thick outline drawn `depth` downwards."""

@@ -2,8 +2,8 @@
 
 import random
 
-from kit.palette import BLACK, GOLD, WHITE, alpha
-from kit.svg import circle, element, ellipse, filtered, group, join, outline, path, place, polar, radial
+from kit.palette import BLACK, GOLD, ORANGE, WHITE, alpha
+from kit.svg import circle, element, ellipse, filtered, group, join, line, outline, path, place, polar, radial
 
 
 def glow(x, y, radius, color, opacity=1, ry=None):
@@ -63,3 +63,15 @@ def bokeh(w, h, count, color, sizes=(10, 36), opacity=0.2, seed=1):
 def vignette(w, h, color=BLACK, opacity=0.6):
     shade = radial((0.45, alpha(color, 0)), alpha(color, opacity), radius=0.75)
     return element("rect", width=w, height=h, fill=shade)
+
+
+def neon(data):
+    """A path as a glowing tube. Its light reaches 9 to either side."""
+    return group((line(data, ORANGE.base, width, opacity=0.13) for width in range(18, 6, -2)),
+                 line(data, GOLD.deep, 6), line(data, GOLD.base, 4.2), line(data, WHITE, 1.6))
+
+
+def neon_frame(w, h):
+    """A glowing border that fills a picture."""
+    across, down = w - 42, h - 42
+    return neon(f"M21 9h{across}q12 0 12 12v{down}q0 12-12 12h{-across}q-12 0-12-12v{-down}q0-12 12-12Z")

@@ -5,11 +5,11 @@ A symbol is a function that draws round the origin, within 69 of it each way.
 
 from typing import Callable, NamedTuple
 
-from kit.lettering import lettering
-from kit.light import rays, shadow
-from kit.palette import BLACK, GOLD, Material, alpha
+from kit.lettering import SCRIPT, lettering, text_width
+from kit.light import rays, shadow, sparkle
+from kit.palette import BLACK, GOLD, SILVER, Material, alpha
 from kit.surfaces import framed
-from kit.svg import clip, group, linear, radial, rect
+from kit.svg import clip, group, linear, place, radial, rect
 from pipeline.rules import RULES, machine
 
 SYMBOL_SIZE = RULES.reel_width
@@ -66,3 +66,12 @@ def dividers(beds):
     """The x of the middle of each gap between two beds."""
     return [beds[0] + reel * (RULES.reel_width + RULES.reel_gap) - RULES.reel_gap / 2
             for reel in range(1, RULES.reel_count)]
+
+
+def logo(world, x, y, scale=1):
+    """The machine's name in two lines, 250 x 90."""
+    first, second = world.theme.title.split()
+    dark = world.material.dark
+    return place(x, y, lettering(second.upper(), 0, 16, 54, outline=dark, max_width=226),
+                 place(0, -22, lettering(first, 0, 0, 43, SILVER, SCRIPT, outline=dark, edge=None, depth=1.5),
+                       rotate=-4), sparkle(text_width(first, 43, SCRIPT) / 2 + 16, -20, 13), scale=scale)
