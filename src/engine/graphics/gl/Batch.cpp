@@ -32,6 +32,14 @@ void Batch::flush() {
     _corners.clear();
 }
 
+void Batch::cover(const Style& style) {
+    setStyle(style);
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        add({corner});
+    }
+    flush();
+}
+
 void Batch::_applyStyle() {
     _shaders.use(_style.shading, _style.alphaThreshold);
     (_style.blends ? glEnable : glDisable)(GL_BLEND);

@@ -39,6 +39,9 @@ public:
     void add(const Corner& corner) { _corners.push_back(corner); }
     void flush();
 
+    /// Draws a clear quad over all that the scissor lets through, at once.
+    void cover(const Style& style);
+
 private:
     void _applyStyle();
 

@@ -39,7 +39,7 @@ void ClipStack::mask(const std::function<void()>& drawMask) {
     const int outerLevel = _clips.back().level++;
     drawColors(GL_FALSE);
     useStencil(GL_LESS, outerLevel, GL_REPLACE);
-    _coverArea();
+    _batch.cover({});
     useStencil(GL_EQUAL, outerLevel, GL_INCR);
     drawMask();
     _batch.flush();
@@ -63,15 +63,6 @@ void ClipStack::_apply() const {
     } else {
         glDisable(GL_STENCIL_TEST);
     }
-}
-
-/// Covers the whole surface, which the scissor cuts down.
-void ClipStack::_coverArea() {
-    _batch.setStyle({});
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-        _batch.add({corner});
-    }
-    _batch.flush();
 }
 
 } // namespace engine

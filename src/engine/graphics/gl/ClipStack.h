@@ -22,6 +22,7 @@ public:
     void pop();
 
     [[nodiscard]] Rect area() const { return _clips.back().area; }
+    [[nodiscard]] bool isMasked() const { return _clips.back().level > 0; }
 
 private:
     struct Clip {
@@ -30,7 +31,6 @@ private:
     };
 
     void _apply() const;
-    void _coverArea();
 
     Batch& _batch;
     std::vector<Clip> _clips;

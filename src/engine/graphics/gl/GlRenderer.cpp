@@ -22,7 +22,11 @@ Batch::Tint tintOf(const Paint& paint, float vertexOpacity = 1) {
 }
 
 bool isOpaque(const Paint& paint) {
-    return paint.opacity >= 1 && !paint.isAdditive && (!paint.texture || paint.texture->isOpaque());
+    return paint.opacity >= 1 && !paint.isAdditive && paint.texture->isOpaque();
+}
+
+const GlTexture* textureOf(const Paint& paint) {
+    return paint.texture ? static_cast<const GlTexture*>(paint.texture->storage()) : nullptr;
 }
 
 } // namespace
@@ -35,6 +39,7 @@ GlRenderer::GlRenderer(std::function<Viewport()> viewport)
 void GlRenderer::beginFrame() {
     _viewport = _askViewport();
     glViewport(0, 0, static_cast<GLsizei>(_viewport.surface.width), static_cast<GLsizei>(_viewport.surface.height));
+    _warmUp.step(*_batch, _clips, _white.id());
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -53,7 +58,8 @@ void GlRenderer::drawQuad(const Transform& toScene, Rect area, Rect source, cons
     }
     const QuadFit quad = QuadFit::of(toPixels, area, source, paint);
     Batch::Style style = _styleFor(paint);
-    if (!_maskThreshold && shown.size.width * shown.size.height >= kLargeQuad) {
+    if (style.shading == Shading::Textured && !_clips.isMasked() &&
+        shown.size.width * shown.size.height >= kLargeQuad) {
         style.blends = !isOpaque(paint);
         style.filters = !quad.isPixelForPixel;
     }
@@ -76,7 +82,7 @@ void GlRenderer::drawTriangles(const Transform& toScene, std::span<const Vertex>
 }
 
 Batch::Style GlRenderer::_styleFor(const Paint& paint) const {
-    const auto* texture = paint.texture ? static_cast<const GlTexture*>(paint.texture->storage()) : nullptr;
+    const GlTexture* texture = textureOf(paint);
     if (_maskThreshold) {
         return {
             .shading = Shading::Mask, .texture = (texture ? *texture : _white).id(), .alphaThreshold = *_maskThreshold};
@@ -86,7 +92,8 @@ Batch::Style GlRenderer::_styleFor(const Paint& paint) const {
 
 Batch::Corner GlRenderer::_corner(const Vertex& inPixels, const Paint& paint, Batch::Tint tint) const {
     const Size surface = _viewport.surface;
-    const Size texture = paint.texture ? paint.texture->size() : Size(1, 1);
+    const GlTexture* stored = textureOf(paint);
+    const Size texture = (stored ? *stored : _white).storedSize();
     return {{2 * inPixels.position.x / surface.width - 1, 2 * inPixels.position.y / surface.height - 1},
             {inPixels.source.x / texture.width, inPixels.source.y / texture.height},
             tint};

@@ -6,6 +6,7 @@
 #include "engine/graphics/gl/ClipStack.h"
 #include "engine/graphics/gl/GlTexture.h"
 #include "engine/graphics/gl/Viewport.h"
+#include "engine/graphics/gl/WarmUp.h"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ private:
     Viewport _viewport;
     std::shared_ptr<Batch> _batch = std::make_shared<Batch>();
     ClipStack _clips{*_batch};
+    WarmUp _warmUp;
     GlTexture _white;                    ///< What a mask without a picture is drawn with.
     std::optional<float> _maskThreshold; ///< While a mask is being drawn.
 };

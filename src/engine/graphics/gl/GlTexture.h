@@ -16,10 +16,13 @@ public:
     ~GlTexture() override;
 
     [[nodiscard]] unsigned id() const { return _id; }
+    /// It may be a little larger than the picture, which lies at its top left.
+    [[nodiscard]] Size storedSize() const { return _storedSize; }
     void update(int left, int top, const TexturePixels& pixels) override;
 
 private:
     std::weak_ptr<Batch> _batch;
+    Size _storedSize;
     unsigned _id = 0;
 };
 
