@@ -2,7 +2,7 @@
 
 from kit.palette import BLACK, GOLD, WHITE
 from kit.relief import ball, rounded
-from kit.svg import circle, linear, path, place
+from kit.svg import circle, linear, mirrored, path, place
 
 
 def gift(x, y, size, material, band=GOLD):
@@ -16,8 +16,8 @@ def gift(x, y, size, material, band=GOLD):
 
     loop = [path("M0-20C10-58 44-50 32-30Q22-18 0-20", rounded(band), stroke=band.dark, stroke_width=0.8),
             path("M5-22C16-38 30-36 26-29Q18-22 5-22", band.dark, opacity=0.7)]
-    return place(x, y, side(material.base, material.dark), place(0, 0, side(material.light, material.deep),
-                                                                 scale=(-1, 1)),
+    return place(x, y, side(material.base, material.dark),
+                 place(0, 0, side(material.light, material.deep), scale=(-1, 1)),
                  path("M0-3L43-17L0-29L-43-17Z", linear(material.base, material.light)),
-                 path("M16-8L28-12L-16-25L-27-21ZM-16-8L-28-12L16-25L27-21Z", band.base, fill_rule="nonzero"),
-                 loop, place(0, 0, loop, scale=(-1, 1)), ball(0, -21, 7, band), scale=size / 100)
+                 mirrored(path("M16-8L28-12L-16-25L-27-21Z", band.base)),
+                 mirrored(loop), ball(0, -21, 7, band), scale=size / 100)

@@ -68,7 +68,7 @@ def vignette(w, h, color=BLACK, opacity=0.6):
 def neon(data):
     """A path as a glowing tube. Its light reaches 9 to either side."""
     return group((line(data, ORANGE.base, width, opacity=0.13) for width in range(18, 6, -2)),
-                 line(data, GOLD.deep, 6), line(data, GOLD.base, 4.2), line(data, WHITE, 1.6))
+                 line(data, ORANGE.deep, 7), line(data, GOLD.base, 4.2), line(data, WHITE, 1.6))
 
 
 def neon_frame(w, h):

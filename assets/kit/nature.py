@@ -23,7 +23,8 @@ def ridge(w, base, height, bottom, fill, seed=1, step=12):
 
 
 def leaf(x, y, length, rotate=0, material=GREEN, breadth=1):
-    veins = "".join(f"M0 {-at}q{side * 8} -4 {side * (22 - at / 7)} -15" for at in range(12, 76, 14) for side in (-1, 1))
+    veins = "".join(f"M0 {-at}q{side * 8} -4 {side * (22 - at / 7)} -15"
+                    for at in range(12, 76, 14) for side in (-1, 1))
     return place(x, y, path("M0 0C-36-18-30-66 0-100C30-66 36-18 0 0", linear(material.base, material.deep),
                             stroke=material.dark, stroke_width=1.2),
                  path("M0 0C-36-18-30-66 0-100Z", linear(alpha(material.light, 0.65), alpha(material.light, 0.05))),

@@ -101,6 +101,12 @@ def place(x, y, *children, scale=1, rotate=0, **attributes):
     return group(children, transform=f"translate({x} {y}) rotate({rotate}) scale({sx} {sy})", **attributes)
 
 
+def mirrored(*children):
+    """The children, and their mirror image on the other side of x = 0."""
+    drawing = join(children)
+    return drawing + place(0, 0, drawing, scale=(-1, 1))
+
+
 def clip(shape, *children):
     return group(children, clip_path=define("clipPath", shape))
 

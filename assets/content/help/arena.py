@@ -3,7 +3,7 @@
 from content.console.shapes import SPIN_SIZE, spin_face
 from content.help.page import PAGE_SIZE, card, cells, page
 from kit.figures import chip, emoji, stack
-from kit.icons import LEFT_ARROW, RIGHT_ARROW, icon
+from kit.icons import Solid, icon
 from kit.lettering import DISPLAY, caption, lettering, paragraph, text
 from kit.light import glow, rays, shadow
 from kit.palette import BLUE, BROWN, GOLD, GREEN, NIGHT, ORANGE, PINK, RED, SILVER, TEAL, VIOLET, WHITE
@@ -15,7 +15,8 @@ from pipeline.registry import Folder
 arena = Folder("images/ArenaSlotCommon")
 
 COUNTDOWN_SECONDS = 12
-BANKER, WINNER, LOSER = ("🦁", ORANGE), ("🦊", BLUE), ("🐼", TEAL)
+ARROW = Solid("M-11-3.5H1V-9L11 0L1 9V3.5H-11Z")
+BANKER, YOU = ("🦁", ORANGE), ("🦊", BLUE)
 
 
 def player(x, y, who, radius=36):
@@ -37,12 +38,13 @@ def step(box, name, words, *picture):
 def table(w, h):
     yield page("Five Seats, One Banker", "House players fill the empty seats, and give way when people arrive.")
     yield shadow(framed(50, 128, 400, 226, BROWN.deep, 113))
-    yield framed(66, 144, 368, 194, radial(GREEN.deep, GREEN.dark, radius=0.6), 97, rim_width=2), hoard(chip, 250, 252, 130)
+    yield framed(66, 144, 368, 194, radial(GREEN.deep, GREEN.dark, radius=0.6), 97, rim_width=2)
+    yield hoard(chip, 250, 252, 130)
     yield player(250, 140, BANKER, 42), button(196, 176, 108, 28, RED), caption("BANKER", 250, 190, 18, RED.dark)
-    yield (player(*seat) for seat in ((66, 208, LOSER), (434, 208, ("🐸", PINK)), (152, 342, WINNER),
+    yield (player(*seat) for seat in ((66, 208, ("🐼", TEAL)), (434, 208, ("🐸", PINK)), (152, 342, YOU),
                                       (348, 342, ("🐰", VIOLET))))
-    rules = (("TAKE A SEAT", "Up to five players share a table."),
-             ("MEET THE BANKER", "Each round, one of you is picked at random as the banker."),
+    rules = (("TAKE A SEAT", "Up to five players spin together at one table."),
+             ("MEET THE BANKER", "Each round, one player is picked at random."),
              ("BEAT THE BANKER", "Everyone else plays against the banker's spin."))
     for (_, y, _, height), (name, words) in zip(cells(1, 1, 1), rules):
         yield card(496, y, 288, height), text(name, 640, y + 26, 24, GOLD.base, DISPLAY)
@@ -60,21 +62,23 @@ def spin(w, h):
                round_button(0, -26, 64, NIGHT), lettering(str(COUNTDOWN_SECONDS), 0, -26, 58, GREEN),
                circle(0, -26, 52, "none", stroke=GREEN.base, stroke_width=9, stroke_dasharray="160 82"),
                place(-61, 34, spin_face(*SPIN_SIZE, GREEN), caption("SPIN", 114, 50, 54, GREEN.dark), scale=0.6))
-    yield step(win, "COLLECT YOUR WIN", "Your lines pay as usual. Then the wins are compared.",
+    yield step(win, "TAKE YOUR WIN", "Your lines pay as usual. Then the wins are compared.",
                rays(0, 0, 106, GOLD.base), shadow(sevens(0, -22, 200)), hoard(chip, 0, 56, 110))
 
 
 @arena.picture("arenaslot-rule-3.png", PAGE_SIZE)
 def settlement(w, h):
-    def duel(who, win, banker_win=300):
+    def duel(win, banker_win=300):
         is_ahead = win > banker_win
-        yield player(-66, -24, who), player(66, -24, BANKER), icon(LEFT_ARROW if is_ahead else RIGHT_ARROW, 0, -24, 18)
+        color = GREEN if is_ahead else RED
+        yield player(-66, -24, YOU), player(66, -24, BANKER)
+        yield place(0, -24, icon(ARROW, 0, 0, 19, color.base), scale=(-1 if is_ahead else 1, 1))
         yield (text(f"wins {chips}", x, 32, 20, WHITE) for x, chips in ((-66, win), (66, banker_win)))
-        yield chip(-56, 74, 17), lettering(f"{win - banker_win:+}", 18, 74, 42, GREEN if is_ahead else RED)
+        yield chip(-56, 74, 17), lettering(f"{win - banker_win:+}", 18, 74, 42, color)
 
     ahead, behind, season = cells(3)
     yield page("Settle with the Banker", "Equal wins are a draw. Nobody pays more chips than they hold.")
-    yield step(ahead, "YOU WIN MORE", "The banker pays you the difference.", duel(WINNER, 500))
-    yield step(behind, "YOU WIN LESS", "You pay the difference to the banker.", duel(WINNER, 200))
+    yield step(ahead, "YOU WIN MORE", "The banker pays you the difference.", duel(500))
+    yield step(behind, "YOU WIN LESS", "You pay the difference to the banker.", duel(200))
     yield step(season, "WEEKLY SEASONS", "Every chip you win is a point. Your rank earns chips and coins.",
                rays(0, 0, 106, GOLD.base), shadow(trophy(0, 0, 160)))

@@ -21,8 +21,8 @@ def help_dialog(title, pictures):
                   kind="panel", size=PAGE_SIZE) for name, picture in pictures.items())
     return layout(sprite("bg", (0, 0), "help-bg.png"), dialog.title(title, SIZE),
                   node("pageView", (-WIDTH / 2, PAGE_BOTTOM), pages, kind="pageView", size=PAGE_SIZE),
-                  dialog.page_arrows(WIDTH / 2 + 30), dialog.page_dots([f"{name}PanelDot" for name in pictures], DOTS_Y),
-                  dialog.close_button(SIZE))
+                  dialog.page_dots([f"{name}PanelDot" for name in pictures], DOTS_Y),
+                  dialog.page_arrows(WIDTH / 2 + 30), dialog.close_button(SIZE))
 
 
 slots.picture("help-bg.png", SIZE, dialog.backdrop)

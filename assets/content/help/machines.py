@@ -11,7 +11,7 @@ from kit.lettering import DISPLAY, caption, lettering, paragraph, text
 from kit.light import glow
 from kit.palette import BLUE, GOLD, ORANGE, PINK, VIOLET, WHITE
 from kit.relief import cutout
-from kit.svg import place
+from kit.svg import circle, place
 from pipeline.registry import Folder
 from pipeline.rules import RULES
 
@@ -29,16 +29,17 @@ def features(world):
     enough = f"{bonuses.symbols} or more"
     yield (route(-66, -45, 132, 90, SAMPLE_LINE), f"{world.theme.line_count} LINES",
            f"{RULES.shortest_paying_run} or more alike in a row pay on an active line, starting from the left reel.")
-    yield (world.specials["wild"](), "WILD",
-           "Stands in for any paying symbol. A line of wilds alone does not pay.")
+    yield world.specials["wild"](), "WILD", "Stands in for any paying symbol. A line of wilds alone does not pay."
     yield (scatter() if scatter else badge(BLUE, "FREE", "SPINS"), "FREE SPINS",
            f"{enough} scatters anywhere give {bonuses.free_spins} free spins." if scatter else
            f"A lucky spin surprises you with {bonuses.free_spins} free spins.")
     yield (bonus() if bonus else cutout(gift(0, 0, 130, PINK)), "PICK A BOX",
-           (f"{enough} bonus symbols anywhere open" if bonus else "A lucky spin opens") +
-           " the game for free spins or a boost.")
-    yield badge(ORANGE, "×2", "WIN"), "DOUBLE WIN", f"A surprise boost: your next {bonuses.double_win_spins} spins pay double."
-    yield badge(VIOLET, "×2", "XP"), "DOUBLE XP", f"A surprise boost: twice the XP for your next {bonuses.double_xp_spins} spins."
+           (f"{enough} bonus symbols anywhere let" if bonus else "A lucky spin lets") +
+           " you pick a box. It holds free spins or a boost.")
+    yield (badge(ORANGE, "×2", "WIN"), "DOUBLE WIN",
+           f"A surprise boost: your next {bonuses.double_win_spins} spins pay double.")
+    yield (badge(VIOLET, "×2", "XP"), "DOUBLE XP",
+           f"A surprise boost: twice the XP for your next {bonuses.double_xp_spins} spins.")
 
 
 def introduction(w, h, world):
@@ -51,21 +52,22 @@ def introduction(w, h, world):
 
 
 def payout(x, y, w, h, symbol, pays):
-    size = min(w * 0.58, h)
+    size = min(w * 0.56, h)
     yield card(x, y, w, h), glow(x + size / 2 + 2, y + h / 2, size / 2, VIOLET.base, 0.5)
     yield place(x + size / 2 + 2, y + h / 2, symbol(), scale=size / SYMBOL_SIZE)
     for step, multiple in enumerate(pays):
         row = y + h / 2 + (1 - step) * h * 0.26
-        yield text(str(RULES.shortest_paying_run + step), x + size + 10, row, 21, VIOLET.light, DISPLAY)
-        yield text(f"×{multiple}", x + w - 10, row, w * 0.125, GOLD.base if multiple == max(pays) else WHITE, DISPLAY,
-                   "end")
+        color = GOLD.base if multiple == max(pays) else WHITE
+        yield circle(x + size + 14, row, w * 0.058, VIOLET.base)
+        yield text(str(RULES.shortest_paying_run + step), x + size + 14, row, w * 0.09, WHITE, DISPLAY)
+        yield text(str(multiple), x + w - 10, row, w * 0.135, color, DISPLAY, "end")
 
 
 def payouts(w, h, world):
     ranked = sorted(zip(world.symbols, world.theme.pays), key=lambda entry: entry[1])[::-1]
     rows = math.ceil(len(ranked) / CARDS_IN_A_ROW)
     idle = " and ".join(name for name in world.specials if name != "wild")
-    yield page("Payouts", "Runs of 3, 4 and 5 pay these multiples of the line bet." +
+    yield page("Payouts for 3, 4 and 5 in a Row", "Runs pay these multiples of the line bet." +
                (idle and f" {idle.capitalize()} symbols pay nothing on lines."), world)
     yield (payout(*box, *entry) for box, entry in zip(cells(*(len(ranked[row::rows]) for row in range(rows))), ranked))
 

@@ -21,7 +21,8 @@ def route(x, y, w, h, pay_line):
         points.append(f"{left + across / 2} {y + h - (lit_row + 0.5) * down}")
         yield (rect(left + 1, y + h - (row + 1) * down + 1, across - 2, down - 2,
                     color if row == lit_row else alpha(VIOLET.light, 0.2), 2.5) for row in range(RULES.row_count))
-    yield line("M" + "L".join(points), color, down / 3.6), line("M" + "L".join(points), mix(color, WHITE, 0.85), down / 9)
+    course = "M" + "L".join(points)
+    yield line(course, color, down / 3.6), line(course, mix(color, WHITE, 0.85), down / 9)
 
 
 def numbered(x, y, w, h, pay_line):

@@ -36,6 +36,7 @@ def armature():
     sides = range(len(CORNERS))
     bones = [element("bone", name="border", frame="win-border.png", additive="false"),
              (element("bone", name=f"spark{side}", frame="win-spark.png", additive="false") for side in sides)]
-    breath = track("border", {"opacity": 255, "scale": 1}, {"opacity": 170, "scale": 0.97}, {"opacity": 255, "scale": 1})
+    bright, faint = {"opacity": 255, "scale": 1}, {"opacity": 170, "scale": 0.97}
+    breath = track("border", bright, faint, bright)
     animation = element("animation", breath, map(spark_track, sides), name=NAME, duration=DURATION)
     return element("armatures", element("armature", bones, animation, name=f"{NAME}/asd64712"))

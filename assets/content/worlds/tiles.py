@@ -36,7 +36,8 @@ def title(w, h, world):
 
 
 def teaser_figure(w, h, mascot):
-    return figure(w, h, mascot, w / 2), ribbon(w / 2, 28, w - 6, 42, PINK), caption("COMING SOON", w / 2, 28, 25)
+    yield figure(w, h, mascot, w / 2), ribbon(w / 2, 28, w - 6, 42, PINK)
+    yield caption("COMING SOON", w / 2, 28, 24, PINK.dark, max_width=w - 80)
 
 
 # The wider figures overhang their tile on the left.

@@ -7,7 +7,7 @@ from typing import Callable, NamedTuple
 
 from kit.lettering import SCRIPT, lettering, text_width
 from kit.light import rays, shadow, sparkle
-from kit.palette import BLACK, GOLD, SILVER, Material, alpha
+from kit.palette import BLACK, GOLD, WHITE, Material, alpha
 from kit.surfaces import framed
 from kit.svg import clip, group, linear, place, radial, rect
 from pipeline.rules import RULES, machine
@@ -15,6 +15,7 @@ from pipeline.rules import RULES, machine
 SYMBOL_SIZE = RULES.reel_width
 BACKDROP_SIZE = (1140, 856)
 FRAME_BORDER = 17  # Above and below the reel beds.
+IVORY = Material(WHITE, WHITE, GOLD.light, GOLD.base)  # For script over scenery.
 
 
 class World(NamedTuple):
@@ -49,7 +50,7 @@ def plaque(material, rim=GOLD, radius=20, half=65):
 
 def legend(word, material=GOLD):
     """The word across the foot of a special symbol."""
-    return lettering(word, 0, 44, 46 - 2 * len(word), material, max_width=126, outline_width=4.2)
+    return lettering(word, 0, 44, 44 - 2 * len(word), material, max_width=120, outline_width=4.2)
 
 
 def reel_beds(beds, middle, ends, edge):
@@ -73,5 +74,5 @@ def logo(world, x, y, scale=1):
     first, second = world.theme.title.split()
     dark = world.material.dark
     return place(x, y, lettering(second.upper(), 0, 16, 54, outline=dark, max_width=226),
-                 place(0, -22, lettering(first, 0, 0, 43, SILVER, SCRIPT, outline=dark, edge=None, depth=1.5),
+                 place(0, -22, lettering(first, 0, 0, 43, IVORY, SCRIPT, outline=dark, edge=None, depth=1.5),
                        rotate=-4), sparkle(text_width(first, 43, SCRIPT) / 2 + 16, -20, 13), scale=scale)

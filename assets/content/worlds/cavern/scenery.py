@@ -72,7 +72,7 @@ def frame(w, h, beds):
     yield (rect(x, y, 52, tall, linear(_ROCK.light, (0.15, _ROCK.base), _ROCK.deep), 3, stroke=_ROCK.dark)
            for x in range(left - 2, left + width - 4, 54) for y, tall in ((10, 30), (h - 13, 11)))
     yield framed(left - 6, top - 6, width + 12, height + 12, NIGHT.dark, 8, GOLD, 4)
-    yield (rect(x - 2.5, top - 2, 5, height + 4, column(VIOLET)) for x in dividers(beds))
+    yield (rect(x - 2.5, top - 2, 5, height + 4, column(_ROCK)) for x in dividers(beds))
     yield reel_beds(beds, "#1a0e34", "#080314", NIGHT.dark)
     yield (_stud(x, y, 9, TEAL) for x in dividers(beds) for y in (top - 7, h - 10))
     yield (_pillar(x, top + 6, h - 18) for x in (28, w - 28))
@@ -93,4 +93,4 @@ def mascot():
 
 
 WORLD = World(1004, "images/StartTogetherSlot", VIOLET, symbols.JEWELS, {"wild": symbols.wild}, backdrop, frame, poster,
-              mascot, "Winning gems burst and new ones fall in")
+              mascot, "Winning gems burst, new ones fall")

@@ -3,11 +3,11 @@
 from content.worlds.world import legend, plaque
 from kit.figures import star_points
 from kit.jewels import brilliant_cut, facet, regular, scaled, step_cut, symmetric
-from kit.light import glow, rays, sparkle
+from kit.light import glow, rays, shadow, sparkle
 from kit.palette import BLUE, GOLD, GREEN, NIGHT, ORANGE, PINK, RED, SILVER, TEAL, VIOLET, WHITE, Material
 from kit.relief import ball, embossed
 from kit.surfaces import metal
-from kit.svg import circle, place, polygon
+from kit.svg import linear, path, place, polygon, rect
 
 _PERIDOT = Material("#f0ffa0", "#b4e020", "#6ea410", "#35560a")
 _EMERALD = Material("#8cffc0", "#10c468", "#068048", "#034028")
@@ -45,9 +45,11 @@ def topaz():
 
 
 def pearl():
-    yield glow(0, 0, 69, PINK.base, 0.8), embossed(polygon(star_points(0, 0, 62, 0.76, 12), metal(SILVER)))
-    yield circle(0, 0, 44, SILVER.dark), ball(0, 0, 42, _PEARL), glow(22, 8, 20, TEAL.light, 0.4)
-    yield sparkle(-18, -22, 15)
+    yield glow(0, 0, 69, PINK.base, 0.8), rect(-22, 38, 44, 18, metal(SILVER), 7, stroke=SILVER.dark)
+    yield (place(0, 46, path("M0 0L-16-84A16 16 0 0 1 16-84Z", linear(PINK.light, PINK.deep, PINK.dark),
+                             stroke=SILVER.base, stroke_width=3), scale=1 - abs(turn) / 230, rotate=turn)
+           for turn in (-54, 54, -36, 36, -18, 18, 0))
+    yield shadow(ball(0, 14, 33, _PEARL)), glow(16, 20, 15, TEAL.light, 0.4), sparkle(-14, -4, 14)
 
 
 def sapphire():

@@ -4,7 +4,7 @@ from content.worlds.classic import symbols
 from content.worlds.world import World, dividers, reel_beds
 from kit.figures import chip, coin, stack, star
 from kit.light import bokeh, glow, rays, shadow, sparkles, vignette
-from kit.palette import BLACK, CREAM, GOLD, INK, ORANGE, RED, SILVER, WHITE, Material, alpha
+from kit.palette import BLACK, CREAM, GOLD, INK, ORANGE, RED, SILVER, WHITE, Material
 from kit.relief import ball, column, cutout
 from kit.surfaces import bulb, button, enamel, framed, metal
 from kit.svg import group, line, linear, path, place, polygon, radial, rect
@@ -22,6 +22,7 @@ def backdrop(w, h):
         yield (path(f"M{x - 100} 0V96q100 {sag} 200 0V0Z", linear(_VELVET.dark, (0.75, _VELVET.base), _VELVET.deep),
                     stroke=GOLD.deep if sag > 150 else _VELVET.dark, stroke_width=4) for sag in (170, 120, 70))
     yield rect(0, 70, w, 34, metal()), (bulb(x, 87, 8) for x in range(15, w, 37))
+    yield (glow(x, h / 2, 90, _VELVET.dark, 0.85, 400) for x in (150, w - 150))  # Sets the cabinet off.
     yield vignette(w, h, _VELVET.dark, 0.6), bokeh(w, h, 46, GOLD.base, (6, 24), 0.16), sparkles(w, h, 60)
     for x, side in ((0, 1), (w, -1)):
         yield glow(x + side * 66, 668, 110, BLACK, 0.7, 30), stack(chip, x + side * 36, 636, 32, 9, material=RED)
@@ -46,8 +47,8 @@ def _wing():
         yield path(f"M{top} 0C{top} 250 {waist + 20} 380 {waist} 450Q{foot} 540 {foot} 660q12 12 24 0"
                    f"Q{foot + 24} 540 {waist + 15} 450C{waist + 50} 380 {top + 46} 250 {top + 46} 0Z", column(_VELVET),
                    stroke=_VELVET.dark, stroke_width=1.5)
-    yield line("M-4 436Q30 466 66 446", GOLD.dark, 13), line("M-4 436Q30 466 66 446V490", GOLD.base, 7,
-                                                             stroke_dasharray="3 7")
+    cord = "M-4 436Q30 466 66 446V490"
+    yield line(cord, GOLD.dark, 10), line(cord, GOLD.base, 7, stroke_dasharray="2 7")
     yield path("M60 494h12l8 44q-14 8-28 0Z", column(GOLD)), ball(66, 492, 9, GOLD), shadow(star(64, 446, 19))
 
 
@@ -56,7 +57,7 @@ def frame(w, h, beds):
     yield framed(0, 0, w, h, linear(RED.base, (0.12, RED.deep), (0.5, RED.base), RED.dark), 30, GOLD, 6)
     yield framed(left - 7, top - 7, width + 14, height + 14, RED.dark, 10, SILVER, 5)
     yield (rect(x - 3.5, top - 2, 7, height + 4, column(GOLD)) for x in dividers(beds))
-    yield reel_beds(beds, CREAM.base, "#b89a9c", RED.dark)
+    yield reel_beds(beds, CREAM.base, "#a8866c", RED.dark)
     for x in (19, w - 19):
         yield (bulb(x, h / 2 + step * 31, 6.5, step % 2) for step in range(-7, 8) if step)
         yield shadow(star(x, h / 2, 16), dy=1, spread=1)

@@ -4,7 +4,7 @@ from content.worlds.world import legend, plaque
 from kit.figures import emoji, star
 from kit.light import glow, rays, sparkle
 from kit.nature import leaf
-from kit.palette import BROWN, GOLD, GREEN, INK, ORANGE, RED, SILVER, VIOLET, WHITE, Material, mix
+from kit.palette import BROWN, CREAM, GOLD, GREEN, INK, ORANGE, PINK, RED, SILVER, VIOLET, WHITE, Material, mix
 from kit.relief import ball, column, cutout, highlight, rounded
 from kit.surfaces import gloss, metal
 from kit.svg import circle, ellipse, line, linear, path, place, polar, radial
@@ -30,9 +30,10 @@ def lemon():
 
 def plum():
     return cutout(line("M3-34Q2-50-8-60", BROWN.deep, 6), leaf(2, -44, 56, 78),
-                  path("M2-38C40-54 62-14 50 20C42 46 16 60 0 62C-18 60-44 46-51 18C-60-16-36-52 2-38", rounded(VIOLET)),
+                  path("M2-38C40-54 62-14 50 20C42 46 16 60 0 62C-18 60-44 46-51 18C-60-16-36-52 2-38",
+                       rounded(VIOLET)),
                   path("M2-37C26-14 28 28 4 60C20 26 18-12 2-37", VIOLET.dark, opacity=0.6),
-                  glow(26, 38, 22, "#ff62b4", 0.55), highlight(-26, -16, 16, -55), color=VIOLET.dark)
+                  glow(26, 38, 22, PINK.base, 0.55), highlight(-26, -16, 16, -55), color=VIOLET.dark)
 
 
 def watermelon():
@@ -81,4 +82,4 @@ def scatter():
     yield plaque(GREEN, SILVER, 62, 62)
     yield cutout(line(shoe, metal(), 19, stroke_linecap="butt"), line("M-36-52l16 3M36-52l-16 3", GOLD.base, 9),
                  line(shoe, GOLD.dark, 4.5, stroke_dasharray="0 17.5", stroke_dashoffset=-10), color=GOLD.dark)
-    yield cutout(emoji("🍀", 0, -12, 42), color=GREEN.dark), legend("SCATTER", SILVER)
+    yield cutout(emoji("🍀", 0, -12, 42), color=GREEN.dark), legend("SCATTER", CREAM)

@@ -1,6 +1,6 @@
 """Wild Jungle: a frame of lashed bamboo in the rain forest, between a waterfall and an old temple."""
 
-from content.worlds.jungle import symbols
+from content.worlds.jungle import animals, symbols
 from content.worlds.jungle.symbols import BAMBOO, OUTLINE, SHADE
 from content.worlds.world import World, dividers, reel_beds
 from kit.figures import emoji
@@ -8,15 +8,15 @@ from kit.light import glow, rays, scatter, shadow, vignette
 from kit.nature import bush, cloud, frond, leaf, ridge
 from kit.palette import BLUE, BROWN, GOLD, GREEN, TEAL, WHITE, Material, alpha, mix
 from kit.relief import column, cutout
-from kit.svg import line, linear, path, place, rect
+from kit.svg import ellipse, line, linear, path, place, rect
 
-_MIST = "#9fe0b4"
+_MIST = "#62dca0"
 _STONE = Material("#b4c49c", "#77896a", "#475a48", "#1f3028")
 
 
 def _forest(w, h):
     yield rect(0, 0, w, h, linear("#e8f8b0", (0.3, _MIST), (0.7, TEAL.deep), SHADE.dark))
-    for depth, haze in enumerate((0.68, 0.42, 0.16)):
+    for depth, haze in enumerate((0.62, 0.3, 0.05)):
         tone = Material(*(mix(color, _MIST, haze) for color in SHADE))
         for x, y, girth in scatter(w, h * 0.3, w // 130 + 1, (8 + depth * 7, 16 + depth * 10), depth + 3):
             yield path(f"M{x} 0q{girth} {h / 2} {-girth} {h}h{girth * 2.6}q{-girth} {-h / 2} {-girth * 0.6} {-h}Z",
@@ -26,14 +26,22 @@ def _forest(w, h):
     yield rays(w * 0.62, -h * 0.2, h * 1.3, GOLD.light, 30, 0.4, 0.35)
 
 
+def _boulder(x, y, side):
+    return place(x, y, path("M-36-26L8-32L28-16L32 14L16 36H-36Z", linear(_STONE.deep, _STONE.dark)),
+                 path("M-36-26L8-32L28-16L6-6L-36-10Z", linear(_STONE.light, GREEN.deep)),
+                 path("M28-16L32 14L16 36L6-6Z", linear(_STONE.base, _STONE.deep)), scale=(side, 1))
+
+
 def _waterfall():
-    yield rect(-20, 690, 520, 170, linear(TEAL.base, TEAL.dark), 60)
-    yield (rect(x, 250 + row * 62, 70, 86, linear(_STONE.base, _STONE.dark, to=(0.5, 1)), 24)
-           for row in range(6, -1, -1) for x in (-36 + row % 2 * 10, 92 + row * 5 % 16))
+    yield ellipse(120, 750, 420, 78, linear(TEAL.light, (0.3, TEAL.base), TEAL.dark))
     yield path("M30 262Q68 248 106 262Q120 420 128 690H14Q20 420 30 262", linear(TEAL.light, BLUE.base, BLUE.light))
     yield (rect(28 + x, 262 + y, 3, length, linear(alpha(WHITE, 0), alpha(WHITE, 0.85), alpha(WHITE, 0)), 1.5)
            for x, y, length in scatter(80, 330, 70, (50, 130)))
-    yield glow(68, 264, 52, WHITE, 0.8, 14), glow(70, 640, 150, WHITE, 0.6, 90)
+    for row in range(9):
+        for x, side in ((4 - row * 2, 1), (134 + row * 2, -1)):
+            yield _boulder(x + side * (row * 7 % 12), 276 + row * 48, side)
+            yield row % 3 == 0 and bush(x, 264 + row * 48, 40, side * 24)
+    yield glow(68, 264, 46, WHITE, 0.8, 14), glow(70, 640, 150, WHITE, 0.6, 90)
     yield (cloud(x, y, 100, TEAL.light, opacity=0.85) for x, y in ((24, 660), (116, 664), (70, 676)))
 
 
@@ -60,7 +68,8 @@ def backdrop(w, h):
                ((210, 240, 40, SHADE), (150, 200, 62, GREEN), (800, 260, 8, SHADE), (790, 220, 36, GREEN)))
     yield (bush(x, h + 16, 130 + x * 7 % 70, 0, (SHADE, GREEN)[x // 95 % 2]) for x in range(0, w + 1, 95))
     yield bush(w - 60, 690, 120, -12), emoji("🌺", w - 96, 628, 54), emoji("🌺", w - 40, 652, 40, 40)
-    yield shadow(emoji("🦜", w - 66, 272, 84)), emoji("🦋", 108, 560, 34, 20), vignette(w, h, SHADE.dark, 0.5)
+    yield shadow(place(w - 70, 276, animals.parrot(), scale=(-0.8, 0.8))), emoji("🦋", 108, 560, 34, 20)
+    yield vignette(w, h, SHADE.dark, 0.45)
     yield ([glow(x, y, size, GOLD.base, 0.7), glow(x, y, size / 3, WHITE)] for x, y, size in scatter(w, h, 50, (4, 11)))
 
 
@@ -93,9 +102,9 @@ def poster(w, h):
 
 def mascot():
     yield (frond(side * 20, -20, 150, side * 4, GREEN, side) for side in (-1, 1))
-    yield cutout(emoji("🦁", 10, -108, 184), color=OUTLINE), cutout(emoji("👑", 22, -196, 60, 10), color=OUTLINE)
-    yield bush(78, -4, 56, -10), bush(-40, -4, 56, 0), cutout(emoji("🦜", -94, -66, 104, flip=True), color=OUTLINE)
-    yield emoji("🌺", 82, -26, 42)
+    yield cutout(place(8, -106, animals.lion(), scale=1.72), emoji("👑", 12, -190, 66, 4), color=OUTLINE)
+    yield bush(78, -4, 56, -10), bush(-40, -4, 56), emoji("🌺", 82, -26, 42)
+    yield cutout(place(-102, -68, animals.parrot()), color=OUTLINE)
 
 
 WORLD = World(1003, "images/DisorderSlot", GREEN, symbols.ANIMALS,

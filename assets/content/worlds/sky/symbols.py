@@ -98,7 +98,8 @@ def plane():
 
 
 def balloon():
-    yield plaque(ORANGE, GOLD, 63, 63), cloud(-33, 34, 56, PINK.light), cloud(35, 26, 52, PINK.light)
+    yield plaque(PINK._replace(deep=VIOLET.base, dark=VIOLET.dark), GOLD, 63, 63)
+    yield cloud(-33, 34, 56, PINK.light), cloud(35, 26, 52, PINK.light)
     yield cutout(hot_air_balloon(0, -1, 130)), sparkle(46, -42, 14), sparkle(-52, -8, 9)
 
 
@@ -115,10 +116,10 @@ def bonus():
     def canopy(share):
         return f"M{-48 * share} -24C{-46 * share} -74 {46 * share} -74 {48 * share} -24Q0-34 {-48 * share} -24"
 
-    yield plaque(VIOLET), line("M-47-24L-14 4M-20-28L-6 4M20-28L6 4M47-24L14 4", WHITE, 1.4)
-    yield cutout(_gores(canopy, PINK, CREAM), gift(0, 6, 58, GREEN)), legend("BONUS", PINK)
+    yield plaque(GREEN), line("M-47-24L-14 4M-20-28L-6 4M20-28L6 4M47-24L14 4", WHITE, 1.4)
+    yield cutout(_gores(canopy, PINK, CREAM), gift(0, 6, 58, VIOLET)), legend("BONUS", CREAM)
 
 
 def scatter():
     yield plaque(BLUE, SILVER), cutout(rainbow(0, 8, 53, 6.4), cloud(-36, 12, 56), cloud(36, 12, 56), color=BLUE.dark)
-    yield legend("SCATTER", SILVER), sparkle(44, -44, 11)
+    yield legend("SCATTER", CREAM), sparkle(44, -44, 11)
