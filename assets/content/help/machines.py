@@ -52,7 +52,7 @@ def introduction(w, h, world):
 
 
 def payout(x, y, w, h, symbol, pays):
-    size = min(w * 0.56, h)
+    size = min(w * 0.53, h)
     yield card(x, y, w, h), glow(x + size / 2 + 2, y + h / 2, size / 2, VIOLET.base, 0.5)
     yield place(x + size / 2 + 2, y + h / 2, symbol(), scale=size / SYMBOL_SIZE)
     for step, multiple in enumerate(pays):

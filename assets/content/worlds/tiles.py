@@ -18,13 +18,12 @@ RADIUS = 18
 
 def card(w, h, *scenery):
     """Scenery in a gold rim."""
-    return [framed(0, 0, w, h, INK, RADIUS, rim_width=4),
-            clip(inset(0, 0, w, h, 4.8, WHITE, RADIUS), scenery, vignette(w, h, INK, 0.4))]
+    return framed(0, 0, w, h, INK, RADIUS, rim_width=4), clip(inset(0, 0, w, h, 4.8, WHITE, RADIUS), scenery)
 
 
 def ground(w, h, poster):
     """The card runs on below the picture, where the tile's plate closes it."""
-    return card(w, h + RADIUS, poster(w, h))
+    return card(w, h + RADIUS, poster(w, h), vignette(w, h, INK, 0.4))
 
 
 def figure(w, h, mascot, x):

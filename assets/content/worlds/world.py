@@ -73,6 +73,6 @@ def logo(world, x, y, scale=1):
     """The machine's name in two lines, 250 x 90."""
     first, second = world.theme.title.split()
     dark = world.material.dark
-    return place(x, y, lettering(second.upper(), 0, 16, 54, outline=dark, max_width=226),
-                 place(0, -22, lettering(first, 0, 0, 43, IVORY, SCRIPT, outline=dark, edge=None, depth=1.5),
-                       rotate=-4), sparkle(text_width(first, 43, SCRIPT) / 2 + 16, -20, 13), scale=scale)
+    script = lettering(first, 0, 0, 41, IVORY, SCRIPT, outline=dark, edge=None, depth=1.5)
+    return place(x, y, place(0, -23, script, rotate=-4), sparkle(text_width(first, 41, SCRIPT) / 2 + 16, -22, 13),
+                 lettering(second.upper(), 0, 18, 52, outline=dark, max_width=226), scale=scale)
