@@ -21,13 +21,20 @@ def scenes():
         yield machine.id, f"{machine.theme.title} {name}", [*world, WIN_GLOW, extra]
 
 
+def matching(pattern):
+    paths = [path for path in declared_paths() if path.match(pattern)]
+    if not paths:
+        raise ValueError(f"no resource is called {pattern}")
+    return paths
+
+
 @Folder(".").file("SlotMachineConfig.xml", sources=content_files())
 def manifest():
     root = ElementTree.Element("configs")
     for scene_id, name, patterns in scenes():
         config = ElementTree.SubElement(root, "config", id=str(scene_id), name=name)
         for pattern in patterns:
-            for path in (path for path in declared_paths() if path.match(pattern)):
+            for path in matching(pattern):
                 ElementTree.SubElement(config, "file", type=TYPES[path.suffix], preload="1").text = path.name
     ElementTree.indent(root)
     return ElementTree.tostring(root, "unicode") + "\n"

@@ -10,7 +10,7 @@ common = Folder("images/Common")
 
 SIZE = (520, 240)
 FIELD_Y = 26
-LONGEST_NAME = 16
+LONGEST_NAME = 12  # The local server refuses longer ones.
 
 
 @common.picture("rename-bg.png", SIZE)
