@@ -47,12 +47,12 @@ void PageView::arrange() {
     }
 }
 
-/// Of the two pages in sight, the one further from the current page needs only a small share to win.
+/// Of the two pages in sight, the one that the drag brought in needs only a small share to win.
 void PageView::comeToRest(float speed) {
     const float pageWidth = std::max(width(), 1.0f);
     const float place = offset() / pageWidth;
     const float rightShare = place - std::floor(place) + speed * kFlickFrames / pageWidth;
-    const float shareToWin = place > static_cast<float>(_page) ? kTurnShare : 1 - kTurnShare;
+    const float shareToWin = offset() > offsetAtGrab() ? kTurnShare : 1 - kTurnShare;
     const int target = static_cast<int>(std::floor(place)) + (rightShare > shareToWin ? 1 : 0);
     _turnTo(std::clamp(target, 0, std::max(pageCount() - 1, 0)));
 }

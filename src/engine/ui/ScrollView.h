@@ -29,6 +29,7 @@ protected:
 
     /// How far the row has moved to the left, or up.
     [[nodiscard]] float offset() const { return _offset; }
+    [[nodiscard]] float offsetAtGrab() const { return _offsetAtGrab; }
     [[nodiscard]] bool isDragged() const { return _isDragged; }
     /// Both end any glide under way.
     void jumpTo(float offset);
