@@ -1,5 +1,7 @@
 #include "engine/text/Label.h"
 
+#include <algorithm>
+
 #include "engine/graphics/Caches.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/InstalledFonts.h"
@@ -78,13 +80,14 @@ void Label::setLineHeight(float height) {
 }
 
 void Label::setKerning(float extra) {
-    _format.extraKerning = extra;
+    _kerning = extra;
     _typeset();
 }
 
 void Label::setOutline(Color color, float width) {
     _ink.outline = color;
     _ink.outlineWidth = width;
+    _typeset();
 }
 
 void Label::setShadow(Color color, Vec2 offset) {
@@ -93,6 +96,7 @@ void Label::setShadow(Color color, Vec2 offset) {
 }
 
 void Label::_typeset() {
+    _format.extraKerning = _kerning < 0 ? std::min(_kerning + 2 * _ink.outlineWidth, 0.0f) : _kerning;
     const FontMetrics& font = _bitmapFont ? static_cast<const FontMetrics&>(*_bitmapFont) : _vectorFont;
     _block = typeset(printableLetters(_text), font, _format);
     setSize(_block.size);

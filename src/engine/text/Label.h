@@ -44,7 +44,8 @@ public:
     /// A wider text shrinks to this width; the label keeps its height.
     void setMaxWidth(float width);
     void setLineHeight(float height);
-    /// Added between all letters.
+    /// Added between all letters. So that outlined letters do not run into each other, they close up only by what a
+    /// negative amount exceeds their two outlines.
     void setKerning(float extra);
     /// Neither adds to the size. A bitmap font brings its own outline.
     void setOutline(Color color, float width);
@@ -67,6 +68,7 @@ private:
 
     std::string _text;
     TextFormat _format;
+    float _kerning = 0;
     TextInk _ink;
     TextBlock _block;
 
