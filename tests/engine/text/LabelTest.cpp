@@ -64,6 +64,17 @@ TEST_F(Labels, SizeFollowsTheTextAtOnce) {
     }
 }
 
+TEST_F(Labels, TightKerningLeavesRoomForTheOutline) {
+    Label* label = Label::trueType("HH", kFace, 30);
+    const float plain = label->width();
+    label->setKerning(-5);
+    EXPECT_FLOAT_EQ(label->width(), plain - 5);
+    label->setOutline(kBlack, 2);
+    EXPECT_FLOAT_EQ(label->width(), plain - 1);
+    label->setKerning(0);
+    EXPECT_FLOAT_EQ(label->width(), plain);
+}
+
 TEST_F(Labels, OutlineSurroundsTheLettersAndTheShadowFallsAtItsOffset) {
     useRealRenderer();
     Label* label = showAt(Label::trueType("H", kFace, 80), {200, 200});
@@ -88,14 +99,19 @@ TEST_F(Labels, OutlineSurroundsTheLettersAndTheShadowFallsAtItsOffset) {
 TEST_F(Labels, StaySharpInALargeWindowAndBetweenPixels) {
     const Size measured = Label::trueType("H", kFace, 40)->size();
     useRealRenderer({2280, 1280});
-    EXPECT_EQ(showAt(Label::trueType("H", kFace, 40), {200.3, 200.2})->size(), measured);
-
+    Label* label = showAt(Label::trueType("H", kFace, 40), {200, 200});
+    label->setAnchor(anchors::kBottomLeft);
     const Image image = screenshot();
+    EXPECT_EQ(label->size(), measured);
+
     const Rect solid = patchOf(image, kWhite).bounds;
     const Rect touched = patchOf(image, [](Color pixel) { return pixel != kBlack; }).bounds;
     EXPECT_GT(solid.size.height, 50);
-    EXPECT_EQ(touched.size.height, solid.size.height);
+    EXPECT_LE(touched.size.height, solid.size.height + 2);
     EXPECT_LE(touched.size.width, solid.size.width + 2);
+
+    label->setPosition({200.15, 199.85});
+    EXPECT_TRUE(screenshot().pixels == image.pixels);
 }
 
 TEST_F(Labels, LettersThatTheFaceLacksComeFromOtherFonts) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/graphics/Renderer.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
