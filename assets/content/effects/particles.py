@@ -48,8 +48,8 @@ SYSTEMS = {
     "touchEffect": burst("star", 10, 0.35, 170, 20, drag=0.9),
     "zephyr": burst("shard", 26, 0.45, 270, 34, xSpread=34, ySpread=34, gravity=650),
     "star_big": burst("star", 30, 1.0, 380, 58, drag=0.6, gravity=60),
-    "blueGalaxy": shimmer("glow", alpha(BLUE.base, 0.6), burst=10, rate=34, life=1.4, lifeSpread=0.3, xSpread=135,
-                          y=8, ySpread=30, speed=12, startSize=90, startSizeSpread=25, endSize=120),
+    "blueGalaxy": shimmer("glow", alpha(BLUE.base, 0.6), burst=16, rate=48, life=1.4, lifeSpread=0.3, xSpread=135,
+                          y=24, ySpread=22, speed=14, startSize=90, startSizeSpread=25, endSize=120),
     "spindot": shimmer("glint", alpha(GOLD.light, 0.8), rate=5, life=0.9, lifeSpread=0.3, x=12, xSpread=76, ySpread=32,
                        speed=5, startSize=18, startSizeSpread=7, endSize=10, spinSpread=70),
 }
