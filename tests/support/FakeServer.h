@@ -1,19 +1,27 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/net/HttpClient.h"
+#include "support/FakeSockets.h"
 
 namespace support {
 
 /// The far end of both transports. Nothing is answered until the test says so, and each answer ends with a frame, so
 /// that it has arrived when the call returns. A request is named by its tag or by the end of its URL, the oldest
 /// first; naming one that is not pending fails the test.
-class FakeServer {
+class FakeServer : public FakeSockets {
 public:
+    using FakeSockets::FakeSockets;
+
+    /// Becomes the engine's two transports.
+    void install();
+
     [[nodiscard]] engine::HttpRequest pending(std::string_view request) const;
     [[nodiscard]] int pendingCount(std::string_view request) const;
     /// All that were ever sent, answered or not.
@@ -28,16 +36,27 @@ public:
     /// Status 200 with exactly these bytes.
     void replyRaw(std::string_view request, std::string_view body);
 
-    // The newest WebSocket connection. Pings are answered by themselves.
-    [[nodiscard]] int socketCount() const;
-    [[nodiscard]] std::string socketUrl() const;
-    [[nodiscard]] bool isSocketOpen() const;
-    void acceptSocket();
-    /// Fails it while it connects, or cuts it when it is open.
-    void dropSocket();
-    void sendFrame(std::string_view text);
-    /// The client's frames since the last call.
-    [[nodiscard]] std::vector<std::string> takeFrames();
+    /// The oldest first.
+    [[nodiscard]] std::vector<engine::HttpRequest> allPending() const;
+    /// Answers allPending()[index], which it puts into the response, without a frame.
+    void answer(std::size_t index, engine::HttpResponse response);
+
+    /// Starts sentCount() from zero again.
+    void clear() { _timesSent.clear(); }
+
+private:
+    class Transport;
+
+    struct Exchange {
+        engine::HttpRequest request;
+        std::function<void(engine::HttpResponse)> done;
+    };
+
+    [[nodiscard]] std::optional<std::size_t> _indexOf(std::string_view request) const;
+    void _deliver(std::string_view request, engine::HttpResponse response);
+
+    std::vector<Exchange> _pending;
+    std::map<std::pair<std::string, std::string>, int> _timesSent; ///< By tag and URL.
 };
 
 } // namespace support

@@ -1,7 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/Mixer.h"
-#include "engine/base/Log.h"
 #include "engine/base/Worker.h"
 #include "engine/io/Files.h"
 
@@ -19,8 +18,7 @@ public:
     void stopMusic() override { _order(&Mixer::stopMusic); }
 
     unsigned playEffect(std::string_view file, bool loop) override {
-        if (files().find(file).empty()) {
-            logBadResource(file, "not found");
+        if (files().require(file).empty()) {
             return 0;
         }
         _order(&Mixer::playEffect, ++_lastId, std::string(file), loop);

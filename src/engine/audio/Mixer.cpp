@@ -51,10 +51,10 @@ bool openSoundCard() {
 
 /// What `decode` makes of the resource's path; null, and logged, when that is nothing.
 auto* load(const std::string& file, auto decode) {
-    const std::string path = files().find(file);
+    const std::string path = files().require(file);
     auto* sound = path.empty() ? nullptr : decode(path.c_str());
-    if (!sound) {
-        logBadResource(file, path.empty() ? "not found" : Mix_GetError());
+    if (!sound && !path.empty()) {
+        logBadResource(file, Mix_GetError());
     }
     return sound;
 }

@@ -55,6 +55,14 @@ std::string Files::find(std::string_view name) const {
     return path;
 }
 
+std::string Files::require(std::string_view name) const {
+    std::string path = find(name);
+    if (path.empty()) {
+        logBadResource(name, "not found");
+    }
+    return path;
+}
+
 std::string Files::_search(std::string_view name) const {
     const fs::path root = _root;
     for (const std::string& folder : _searchPaths) {
@@ -72,10 +80,10 @@ std::string Files::nameBeside(std::string_view name, std::string_view referrer) 
 }
 
 std::optional<std::string> Files::readResource(std::string_view name) const {
-    const std::string path = find(name);
+    const std::string path = require(name);
     auto bytes = readFile(path);
-    if (!bytes) {
-        logBadResource(name, path.empty() ? "not found" : "cannot be read");
+    if (!bytes && !path.empty()) {
+        logBadResource(name, "cannot be read");
     }
     return bytes;
 }

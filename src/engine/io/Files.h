@@ -19,6 +19,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& searchPaths() const { return _searchPaths; }
     /// The full path of a resource; empty when there is none. A full path is a name too.
     [[nodiscard]] std::string find(std::string_view name) const;
+    /// The same, but a missing one is logged by name.
+    [[nodiscard]] std::string require(std::string_view name) const;
     /// The name by which to ask for a file that the resource `referrer` names: the one beside it comes first.
     [[nodiscard]] std::string nameBeside(std::string_view name, std::string_view referrer) const;
     /// A missing one is logged by name.
