@@ -5,6 +5,13 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded. Unloaded, what its globals held would count as leaks, under no name to suppress them by.
+extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
