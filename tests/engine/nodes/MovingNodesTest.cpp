@@ -63,8 +63,7 @@ TEST_F(MovingNodes, ParticlesFlyAsTheirFileSaysAndLeaveWithTheLastOne) {
     srand48(1);
     const long expectedRandom = lrand48();
     srand48(1);
-    auto* particles = Particles::fromFile(file);
-    const Weak<Node> watched = show(make<Node>())->add(particles);
+    const Weak<Node> particles = show(make<Node>())->add(Particles::fromFile(file));
 
     wait(1s);
     const Rect first = quadsOf(*particles).at(0);
@@ -74,9 +73,9 @@ TEST_F(MovingNodes, ParticlesFlyAsTheirFileSaysAndLeaveWithTheLastOne) {
     wait(0.5s);
     EXPECT_NEAR(quadsOf(*particles).size(), 13, 1);
     wait(1.3s);
-    EXPECT_TRUE(watched);
+    EXPECT_TRUE(particles);
     wait(0.3s);
-    EXPECT_FALSE(watched);
+    EXPECT_FALSE(particles);
     EXPECT_EQ(lrand48(), expectedRandom);
 }
 
