@@ -2,7 +2,7 @@
 
 from content.console.shapes import MOUNT_SIZE, SPIN_SIZE, avatar_mount, spin_face
 from kit.light import aura, sparkle
-from kit.palette import CREAM, GOLD, GREY, INK, ORANGE, SILVER, VIOLET, WHITE
+from kit.palette import CREAM, GOLD, GREY, INK, ORANGE, SILVER, VIOLET, WHITE, Material
 from kit.surfaces import enamel, gloss, pill
 from kit.svg import line, linear, path
 from pipeline.registry import Folder
@@ -11,16 +11,13 @@ arena = Folder("images/ArenaSlotCommon")
 
 arena.picture("spin_disable.png", SPIN_SIZE, spin_face, GREY)
 arena.picture("button-R-01.png", MOUNT_SIZE, avatar_mount, VIOLET, SILVER)
-
-
-@arena.picture("button-R-02.png", MOUNT_SIZE)
-def highlighted_mount(w, h):
-    yield aura(aura(avatar_mount(w, h, VIOLET, GOLD._replace(deep=GOLD.light, dark=GOLD.base)), spread=3), spread=2)
+arena.picture("button-R-02.png", MOUNT_SIZE, avatar_mount, VIOLET._replace(base=VIOLET.light, dark=VIOLET.base),
+              Material(WHITE, GOLD.light, GOLD.light, GOLD.base))
 
 
 @arena.picture("button-R-03.png", MOUNT_SIZE)
 def banker_mount(w, h):
-    yield aura(avatar_mount(w, h, GOLD._replace(dark=ORANGE.deep)), spread=3)
+    yield avatar_mount(w, h, GOLD._replace(dark=GOLD.deep))
     yield sparkle(118, 74, 10), sparkle(9, 82, 8)
 
 

@@ -2,7 +2,7 @@
 
 from kit.figures import chip, star
 from kit.lettering import lettering
-from kit.light import aura, glow, rays, scatter, shadow, sparkle
+from kit.light import glow, rays, scatter, shadow, sparkle
 from kit.palette import BLACK, BLUE, GOLD, GREY, INK, NIGHT, ORANGE, RED, SILVER, TEAL, WHITE, Material, alpha, mix
 from kit.prizes import hoard
 from kit.regalia import crown, laurel
@@ -85,8 +85,6 @@ def rain_cloud(w, h):
               element("feDisplacementMap", in2="noise", scale=34, xChannelSelector="R", yChannelSelector="G",
                       **{"in": "SourceGraphic"})]
     yield blur(1.8, filtered(billow, (circle(*each, puff) for each in _PUFFS)))
-    yield aura(path("M618 270l-34 72h24l-22 76l66-98h-28l26-50Z", linear(alpha(_ICE.deep, 0), (0.3, _ICE.deep), WHITE)),
-               color=BLUE.base)
 
 
 @arena.picture("lose-04.png", (500, 240))

@@ -40,7 +40,7 @@ def crowned_shield(w, h):
     field = [path(_SHIELD, linear(BLUE.base, BLUE.deep, BLUE.dark), stroke=GOLD.dark, stroke_width=4),
              clip(path(_SHIELD, WHITE), rect(0, -100, 120, 280, alpha(INK, 0.3)), ellipse(0, -90, 150, 80, gloss()))]
     yield place(w / 2, h / 2, shadow(path(_SHIELD, metal(), stroke=GOLD.dark, stroke_width=3)),
-                place(0, 3, field, scale=0.89), shadow(crown(0, -118, 164)))
+                place(0, 3, field, scale=0.89), shadow(crown(0, -117, 158)))
 
 
 def trumpet(w, h, direction):
