@@ -34,32 +34,23 @@ Rect middleThird(Size size) {
 } // namespace
 
 NineSlice* NineSlice::create(std::string_view file) {
-    NineSlice* slice = create(file, {}, {});
-    slice->setSize(slice->_frame.source.size);
-    return slice;
+    return make<NineSlice>(textureCache().frame(file), Rect());
 }
 
 NineSlice* NineSlice::create(std::string_view file, Rect middle, Size size) {
-    auto* slice = make<NineSlice>();
-    slice->_middle = middle;
-    slice->setPicture(file);
-    slice->setAnchor(anchors::kCenter);
+    auto* slice = make<NineSlice>(textureCache().frame(file), middle);
     slice->setSize(size);
     return slice;
 }
 
 void NineSlice::setPicture(std::string_view file) {
-    _frame = textureCache().frame(file);
+    replaceFrame(textureCache().frame(file));
 }
 
-void NineSlice::draw(Renderer& renderer, const DrawState& state) {
-    if (!_frame.texture || Rect({}, size()).isEmpty()) {
-        return;
-    }
-    const Paint paint{.texture = _frame.texture, .color = color(), .opacity = state.opacity, .isGrey = _isGrey};
-    const Size picture = _frame.source.size;
+void NineSlice::drawPicture(Renderer& renderer, const Transform& toScene, const Paint& paint) const {
+    const Size picture = spriteFrame().source.size;
     if (size() == picture) {
-        renderer.drawQuad(state.toScene, {{}, picture}, _frame.source, paint);
+        renderer.drawQuad(toScene, {{}, picture}, spriteFrame().source, paint);
         return;
     }
     const Rect middle = _middle.isEmpty() ? middleThird(picture) : _middle;
@@ -71,7 +62,7 @@ void NineSlice::draw(Renderer& renderer, const DrawState& state) {
                                             {across.target[column + 1], height() - down.target[row]});
             const Rect source = Rect::between({across.source[column], down.source[row]},
                                               {across.source[column + 1], down.source[row + 1]});
-            renderer.drawQuad(state.toScene, area, source, paint);
+            renderer.drawQuad(toScene, area, source, paint);
         }
     }
 }

@@ -2,14 +2,15 @@
 
 #include <string_view>
 
-#include "engine/graphics/Caches.h"
-#include "engine/scene/Node.h"
+#include "engine/nodes/PictureNode.h"
 
 namespace engine {
 
 /// A picture that fills its size by stretching its middle, placed by its centre.
-class NineSlice : public Node {
+class NineSlice : public PictureNode {
 public:
+    NineSlice(SpriteFrame frame, Rect middle) : PictureNode(std::move(frame)), _middle(middle) {}
+
     /// At the picture's own size.
     [[nodiscard]] static NineSlice* create(std::string_view file);
     /// `middle` is counted from the picture's top left; an empty one stands for the middle third.
@@ -17,18 +18,13 @@ public:
 
     /// Keeps the middle and the size.
     void setPicture(std::string_view file);
-    [[nodiscard]] const std::string& picture() const { return _frame.name; }
-    void setGrey(bool isGrey) { _isGrey = isGrey; }
-
-    [[nodiscard]] std::string_view pictureName() const override { return _frame.name; }
+    [[nodiscard]] const std::string& picture() const { return spriteFrame().name; }
 
 protected:
-    void draw(Renderer& renderer, const DrawState& state) override;
+    void drawPicture(Renderer& renderer, const Transform& toScene, const Paint& paint) const override;
 
 private:
-    SpriteFrame _frame;
     Rect _middle;
-    bool _isGrey = false;
 };
 
 } // namespace engine

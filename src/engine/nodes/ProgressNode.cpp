@@ -35,32 +35,25 @@ std::vector<Vertex> sector(Size size, float share) {
 
 } // namespace
 
-ProgressNode::ProgressNode(Kind kind, std::string_view file) : _kind(kind) {
-    setAnchor(anchors::kCenter);
-    setPicture(file);
-}
+ProgressNode::ProgressNode(Kind kind, std::string_view file) : PictureNode(textureCache().frame(file)), _kind(kind) {}
 
 void ProgressNode::setPicture(std::string_view file) {
-    _frame = textureCache().frame(file);
-    Node::setSize(_frame.source.size);
+    replaceFrame(textureCache().frame(file));
+    setSize(spriteFrame().source.size);
 }
 
 void ProgressNode::setPercent(float percent) {
     _percent = std::isnan(percent) ? 0 : std::clamp(percent, 0.0f, kFullPercent);
 }
 
-void ProgressNode::draw(Renderer& renderer, const DrawState& state) {
-    if (!_frame.texture) {
-        return;
-    }
-    const Paint paint{_frame.texture, color(), state.opacity};
-    const Size picture = _frame.source.size;
+void ProgressNode::drawPicture(Renderer& renderer, const Transform& toScene, const Paint& paint) const {
+    const Size picture = spriteFrame().source.size;
     const float share = _percent / kFullPercent;
     if (_kind == Kind::Radial) {
-        renderer.drawTriangles(state.toScene, sector(picture, share), paint);
+        renderer.drawTriangles(toScene, sector(picture, share), paint);
     } else {
         const Rect filled(0, 0, std::round(picture.width * share), picture.height);
-        renderer.drawQuad(state.toScene, filled, filled, paint);
+        renderer.drawQuad(toScene, filled, filled, paint);
     }
 }
 

@@ -2,13 +2,12 @@
 
 #include <string_view>
 
-#include "engine/graphics/Caches.h"
-#include "engine/scene/Node.h"
+#include "engine/nodes/PictureNode.h"
 
 namespace engine {
 
 /// Shows a share of a picture, placed by its centre. It starts at 0 %.
-class ProgressNode : public Node {
+class ProgressNode : public PictureNode {
 public:
     enum class Kind {
         Bar,    ///< Fills from the left.
@@ -22,14 +21,11 @@ public:
     /// Kept within 0 to 100.
     void setPercent(float percent);
 
-    [[nodiscard]] std::string_view pictureName() const override { return _frame.name; }
-
 protected:
-    void draw(Renderer& renderer, const DrawState& state) override;
+    void drawPicture(Renderer& renderer, const Transform& toScene, const Paint& paint) const override;
 
 private:
     Kind _kind;
-    SpriteFrame _frame;
     float _percent = 0;
 };
 

@@ -4,11 +4,6 @@
 
 namespace engine {
 
-Sprite::Sprite(SpriteFrame frame) : _frame(std::move(frame)) {
-    setAnchor(anchors::kCenter);
-    Node::setSize(_frame.source.size);
-}
-
 Sprite* Sprite::fromFile(std::string_view file) {
     return make<Sprite>(textureCache().frame(file));
 }
@@ -22,19 +17,16 @@ Sprite* Sprite::fromTexture(Texture* texture) {
 }
 
 void Sprite::setSpriteFrame(SpriteFrame frame) {
-    _frame = std::move(frame);
-    setSize(_frame.source.size);
+    setSize(frame.source.size);
+    replaceFrame(std::move(frame));
 }
 
 void Sprite::setPicture(std::string_view file) {
     setSpriteFrame(textureCache().frame(file));
 }
 
-void Sprite::draw(Renderer& renderer, const DrawState& state) {
-    if (_frame.texture) {
-        renderer.drawQuad(state.toScene, {{}, size()}, _frame.source,
-                          {_frame.texture, color(), state.opacity, _isAdditive, _isGrey});
-    }
+void Sprite::drawPicture(Renderer& renderer, const Transform& toScene, const Paint& paint) const {
+    renderer.drawQuad(toScene, {{}, size()}, spriteFrame().source, paint);
 }
 
 Action animate(Animation animation) {
