@@ -1,5 +1,7 @@
 #include "engine/base/Worker.h"
 
+#include <SDL_thread.h>
+
 namespace engine {
 
 void Worker::post(std::function<void()> task) {
@@ -31,6 +33,7 @@ void Worker::_run(const std::stop_token& stop) {
         _tasks.pop_front();
         _changed.notify_all();
     }
+    SDL_TLSCleanup(); // SDL keeps the last error of each thread, and frees it by itself only for its own.
 }
 
 } // namespace engine
