@@ -43,11 +43,12 @@ void InputRouter::_begin(Node& scene) {
     _canBeTakenOver = false;
     _touch.start = _touch.previous = _touch.location;
     for (Node* node : frontToBack(scene)) {
-        if (node->_touchMode == TouchMode::Ignore || !node->isOnStage() || !node->onTouchBegan(_touch)) {
+        const TouchMode mode = node->_touchMode; // The handler may change it, for the next touch.
+        if (mode == TouchMode::Ignore || !node->isOnStage() || !node->onTouchBegan(_touch)) {
             continue;
         }
         _claimants.emplace_back(node);
-        if (node->_touchMode == TouchMode::Swallow) {
+        if (mode == TouchMode::Swallow) {
             _canBeTakenOver = true;
             break;
         }

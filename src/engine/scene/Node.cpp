@@ -77,7 +77,7 @@ void Node::_enter() {
             child->_enter();
         }
     }
-    if (_isOnStage) {
+    if (_isOnStage && !std::exchange(_hasEntered, true)) {
         onEnter();
     }
 }
@@ -89,7 +89,9 @@ void Node::_exit() {
     for (Node* child : std::vector(_children)) {
         child->_exit();
     }
-    onExit();
+    if (std::exchange(_hasEntered, false)) {
+        onExit();
+    }
 }
 
 void Node::_cancelAll() {

@@ -5,7 +5,7 @@
 // with a negative z behind their parent; touches are offered in the reverse order.
 //
 // A node is on stage while it hangs in the running scene. Only then do its actions and timers advance and does it
-// get input. Within a frame all actions step before all timers, and neither steps in the frame that started it.
+// get input. Within a frame all actions step before all timers, and neither steps inside the call that started it.
 
 #include <cstdint>
 #include <optional>
@@ -206,6 +206,7 @@ private:
     bool _isVisible = true;
     bool _isPlacedByCorner = false;
     bool _isOnStage = false;
+    bool _hasEntered = false; ///< Keeps onEnter and onExit in pairs when a child's hook moves the node.
     TouchMode _touchMode = TouchMode::Ignore;
 
     Agenda _agenda;
