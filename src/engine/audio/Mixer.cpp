@@ -49,6 +49,12 @@ bool openSoundCard() {
     return true;
 }
 
+/// Closes the file itself, which the mixer forgets when it does not know the format.
+Mix_Chunk* decodeEffect(const char* path) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromFile(path, "rb"), &SDL_RWclose);
+    return Mix_LoadWAV_RW(source.get(), 0);
+}
+
 /// What `decode` makes of the resource's path; null, and logged, when that is nothing.
 auto* load(const std::string& file, auto decode) {
     const std::string path = files().require(file);
@@ -88,7 +94,7 @@ void Mixer::playMusic(const std::string& file, bool loop) {
 Mix_Chunk* Mixer::_effect(const std::string& file) {
     const auto [entry, isNew] = _effects.try_emplace(file);
     if (isNew) {
-        entry->second.reset(load(file, &Mix_LoadWAV));
+        entry->second.reset(load(file, &decodeEffect));
     }
     return entry->second.get();
 }

@@ -97,7 +97,10 @@ TEST_F(Audio, AnMp3LoopsWithoutItsEncodersPadding) {
     EXPECT_TRUE(sound.substr(0, kLoop) == sound.substr(2 * kLoop, kLoop));
 }
 
-TEST_F(Audio, MissingAndCorruptFilesAreLoggedByName) {
+TEST_F(Audio, OnlyMissingAndCorruptFilesAreLoggedByName) {
+    for (const auto& built : std::filesystem::directory_iterator(installedResourceFolder("lumorastar") + "/sounds")) {
+        audio().playEffect(built.path().string(), false);
+    }
     writeResource("corrupt.mp3", "not a sound");
     for (const char* name : {"no-effect.mp3", "no-music.mp3", "corrupt.mp3"}) {
         expectBadResource(name);
