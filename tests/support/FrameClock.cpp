@@ -27,6 +27,9 @@ void FrameClock::step(int frames) {
         }
         textureCache().waitForLoads();
         skipClock(_frameTime);
+        if (_beforeEachFrame) {
+            _beforeEachFrame();
+        }
         director().step(_frameTime);
     }
 }

@@ -24,6 +24,8 @@ public:
     void setFrameTime(engine::Seconds frameTime) { _frameTime = frameTime; }
     /// Moves the wall clock alone.
     void skipClock(engine::Seconds duration);
+    /// For what must go on beside the game, such as a server. Replaces the one before.
+    void beforeEachFrame(std::function<void()> task) { _beforeEachFrame = std::move(task); }
 
 protected:
     /// For good, since a thread of the game may read it until the process ends.
@@ -36,6 +38,7 @@ private:
 
     std::shared_ptr<std::atomic<double>> _secondsPassed = std::make_shared<std::atomic<double>>(0);
     engine::Seconds _frameTime{1.0 / 60};
+    std::function<void()> _beforeEachFrame;
     bool _waitsForOtherThreads = false;
 };
 

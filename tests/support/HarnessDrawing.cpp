@@ -28,7 +28,7 @@ Image Harness::screenshot() {
 }
 
 void Harness::saveScreenshot(std::string_view name) {
-    const std::string folder = LUMORA_BUILD_DIR "/screens/";
+    const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screens/";
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(writeFileAtomically(folder + std::string(name) + ".png", screenshot().encodePng(Image::Channels::Rgb)));
 }
