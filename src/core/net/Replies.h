@@ -17,4 +17,14 @@ void takeProgress(const Json& detail);
 
 [[nodiscard]] Player* readPlayer(const Json& object);
 
+/// One record for each entry of a JSON array.
+template <class T>
+[[nodiscard]] RefList<T> readList(const Json& array, T* (*readEntry)(const Json&)) {
+    RefList<T> list;
+    for (const Json& entry : array.items()) {
+        list.emplace_back(readEntry(entry));
+    }
+    return list;
+}
+
 } // namespace lumora

@@ -17,9 +17,16 @@ RequestId post(const ApiCall& call, HttpManager::Callback callback = {}) {
     return postToApi(call.endpoint, call.body, std::move(callback));
 }
 
+bool isIncomplete(const ApiCall& call, const ApiReply& reply) {
+    if (reply.outcome == Outcome::Refused) {
+        return call.isRefusalComplete && !call.isRefusalComplete(reply);
+    }
+    return reply.outcome == Outcome::Success && call.isComplete && !call.isComplete(reply.detail);
+}
+
 ApiReply readReply(const ApiCall& call, const HttpResponse& response) {
     ApiReply reply = ApiReply::read(response);
-    if (reply.outcome == Outcome::Success && call.isComplete && !call.isComplete(reply.detail)) {
+    if (isIncomplete(call, reply)) {
         return {.outcome = Outcome::Unreadable, .message = kNetworkErrorOccurred};
     }
     return reply;

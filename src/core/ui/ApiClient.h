@@ -33,6 +33,8 @@ struct ApiCall {
     std::function<bool(const ApiReply&)> intercept;
     /// A success whose detail does not pass counts as unreadable.
     std::function<bool(const Json& detail)> isComplete;
+    /// The same for a refusal that has to bring something.
+    std::function<bool(const ApiReply&)> isRefusalComplete;
     std::function<void(const Json& detail)> onSuccess;
 
     /// "NETWORK ERROR", and "ERROR" with the server's message unless that has a box of its own.
