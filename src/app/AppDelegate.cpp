@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "hall/loading/StartLoadingScene.h"
 
 namespace lumora {
 
@@ -46,6 +47,7 @@ bool AppDelegate::onLaunch() {
     HttpManager::prepare();
 
     setSceneTable(allScenes());
+    director().replaceScene(StartLoadingScene::createScene());
     return true;
 }
 

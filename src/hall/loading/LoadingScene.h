@@ -39,10 +39,11 @@ private:
     void _loadSocket();
     void _reconnectOrGiveUp();
     void _takeJoinReply(const Json& detail);
-    void _showSocketBox(MessageBox box);
+    void _showSocketBox(const MessageBox& box);
     void _update();
     void _loadDone();
     void _backAction();
+    void _goTo(SceneId scene);
 
     SceneId _from;
     SceneId _to;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string>
 
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Node.h"
 #include "hall/loading/SlotMachineConfigs.h"
 
@@ -18,8 +21,9 @@ public:
     [[nodiscard]] bool isDone() const { return !_isWaiting && _next == _files.size(); }
 
 private:
-    /// `sheet` is empty for a plain picture.
-    void _loadTexture(const std::string& file, const std::string& sheet);
+    void _start(const SlotResFile& file);
+    /// `then` runs only for a texture that could be loaded.
+    void _loadTexture(const std::string& file, std::function<void(engine::Texture*)> then = {});
 
     engine::Node& _owner;
     RefList<SlotResFile> _files;
