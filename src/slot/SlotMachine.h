@@ -91,8 +91,9 @@ private:
     [[nodiscard]] bool _continueCascade();
     [[nodiscard]] int _checkWinLines();
     void _checkBonus();
-    void _reportStop(int payout, bool isFinal);
-    void _showWinAnimation();
+    void _reportCascadeStep(int payout);
+    void _presentWin(int lastPayout);
+    void _showWinAnimation(const Done& done);
     void _finishSpin(bool endsCascade);
     void _scheduleAutoSpin();
 

@@ -27,6 +27,7 @@ public:
     [[nodiscard]] bool wasForced() const { return _forceStopRequested; }
 
 private:
+    void _startReels();
     void _startReel(int index);
     void _scheduleStopTicks(engine::Seconds first);
     void _stopTick();

@@ -48,7 +48,8 @@ class SlotReel : public engine::Layer {
     void startAnimation();
     void stopAnimation();
 
-    /// Blinks and bursts those symbols, and lets the ones above them and new ones fall into the gaps.
+    /// Blinks and bursts those of the symbols that it shows, and lets the ones above them and new ones fall into the
+    /// gaps. When it shows none of them nothing happens, and `done` is not called.
     void zephyr(RefList<SlotSprite> eliminated, std::function<void()> done);
 
     [[nodiscard]] int rowCount() const { return static_cast<int>(_showSlotSprites.size()) - kHiddenSymbols; }
@@ -71,12 +72,17 @@ private:
     /// How far the symbol's leading edge is from the edge of the window that it moves towards.
     [[nodiscard]] float _distanceToEdge(const SlotSprite& symbol) const;
 
+    void _accelerate();
     void _update();
     void _roll();
+    /// The symbol next to the one that will be hidden beyond that edge.
+    [[nodiscard]] const SlotSprite& _edgeSymbol() const { return *symbolAt(_movesDown() ? 0 : rowCount() - 1); }
     [[nodiscard]] bool _hasReachedStop() const;
     void _land();
+    [[nodiscard]] engine::Action _bounces() const;
 
     [[nodiscard]] SlotSprite* _makeNextSymbol();
+    [[nodiscard]] SlotSprite* _makeFiller();
     [[nodiscard]] SlotSprite* _makeSymbol(const SlotSpriteDescription& description);
     void _appendAbove(SlotSprite* symbol);
     void _prependBelow(SlotSprite* symbol);

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "slot/reel/SlotSprite.h"
+
 namespace lumora {
 
 class LineDisplay;
@@ -17,7 +19,7 @@ public:
 
 private:
     void _zephyr();
-    void _eliminate();
+    void _eliminate(const RefList<SlotSprite>& winners);
     void _zephyrSchedule();
 
     SlotMachine& _machine;

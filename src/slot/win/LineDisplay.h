@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "slot/model/SlotPayTable.h"
 #include "slot/model/SlotWin.h"
 #include "slot/reel/SlotSprite.h"
 
@@ -12,6 +13,9 @@ class SlotMachine;
 /// The lines that a machine draws across its reels, and the glow of the symbols that won on them.
 class LineDisplay {
 public:
+    /// Each line is a child of the machine with this name, and its id for a tag.
+    static constexpr const char* kLineName = "line";
+
     /// `handOver` is called where auto-spin, if it is on, takes over from the win lines.
     LineDisplay(SlotMachine& machine, std::function<void()> handOver)
         : _machine(machine), _handOver(std::move(handOver)) {}
@@ -21,6 +25,8 @@ public:
     /// Until hideWinLines().
     void drawWinLines(const WonLines& lines, bool withGlow);
     void hideWinLines();
+    /// The symbols that glow, each once.
+    [[nodiscard]] const RefList<SlotSprite>& getWinSprites() const { return _winSprites; }
 
     /// The lines that play, for two seconds.
     void showPayLines();
@@ -31,7 +37,9 @@ private:
     static constexpr int kAllLines = -1;
 
     void _showWinLines(int index);
-    [[nodiscard]] engine::Node* _draw(int lineIndex, int z);
+    void _holdWinLines(int nextIndex);
+    [[nodiscard]] engine::Node* _draw(const SlotPayLine& line, std::size_t colorIndex, int z);
+    void _lightUp(const SlotPayLine& line, int run);
 
     SlotMachine& _machine;
     std::function<void()> _handOver;
