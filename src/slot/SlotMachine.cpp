@@ -165,7 +165,11 @@ void SlotMachine::_onReelsStopped() {
 
 bool SlotMachine::_continueCascade() {
     const int payout = _checkWinLines();
-    payout > 0 ? _reportCascadeStep(payout) : _presentWin(payout);
+    if (payout > 0) {
+        _reportCascadeStep(payout);
+    } else {
+        _presentWin(payout);
+    }
     return payout > 0;
 }
 

@@ -79,8 +79,10 @@ void ReelSequencer::_stopTick() {
     std::vector<SymbolCounts> settled;
     for (SlotReel* reel : _machine.getReels()) {
         if (reel->isRolling() && !reel->isBouncing()) {
-            if (!reel->isStopping()) {
-                _reelStopPending ? _orderStop(static_cast<int>(settled.size())) : _arm(*reel, settled);
+            if (_reelStopPending) {
+                _orderStop(static_cast<int>(settled.size()));
+            } else if (!reel->isStopping()) {
+                _arm(*reel, settled);
             }
             return;
         }

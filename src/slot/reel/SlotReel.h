@@ -75,6 +75,7 @@ private:
     void _accelerate();
     void _update();
     void _roll();
+    void _replace(SlotSprite* leaving);
     /// The symbol next to the one that will be hidden beyond that edge.
     [[nodiscard]] const SlotSprite& _edgeSymbol() const { return *symbolAt(_movesDown() ? 0 : rowCount() - 1); }
     [[nodiscard]] bool _hasReachedStop() const;

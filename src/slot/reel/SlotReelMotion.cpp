@@ -78,10 +78,18 @@ void SlotReel::_roll() {
         symbol->setPosition(symbol->position() + _ahead(static_cast<float>(_speed)));
     }
     if (hasLeft) {
-        _movesDown() ? _appendAbove(_makeNextSymbol()) : _prependBelow(_makeNextSymbol());
-        --_symbolCountsInReel[foremost->getType()];
-        _discard(foremost);
+        _replace(foremost);
     }
+}
+
+void SlotReel::_replace(SlotSprite* leaving) {
+    if (_movesDown()) {
+        _appendAbove(_makeNextSymbol());
+    } else {
+        _prependBelow(_makeNextSymbol());
+    }
+    --_symbolCountsInReel[leaving->getType()];
+    _discard(leaving);
 }
 
 bool SlotReel::_hasReachedStop() const {

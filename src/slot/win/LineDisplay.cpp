@@ -24,7 +24,7 @@ std::vector<Vec2> pointsOf(const SlotPayLine& line, const RefList<SlotReel>& ree
     std::ranges::transform(reels, line.getRoutes(), std::back_inserter(points),
                            [](const SlotReel* reel, int row) { return reel->position() + reel->centerOf(row); });
     if (!points.empty()) {
-        points.push_back({reels[points.size() - 1]->right(), points.back().y});
+        points.emplace_back(reels[points.size() - 1]->right(), points.back().y);
         points.insert(points.begin(), {reels.front()->left(), points.front().y});
     }
     return points;
