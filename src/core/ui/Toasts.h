@@ -53,6 +53,7 @@ public:
     void show(engine::Node& host, std::string_view text = "Please wait...", int z = kDialogZ);
     void remove();
     void fadeOut();
+    [[nodiscard]] bool isUp() const { return _layer != nullptr; }
 
 private:
     engine::Weak<LoadingToastLayer> _layer;
