@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hall/lobby/GameHallSceneEx.h"
 #include "hall/login/LoginScene.h"
 
 namespace lumora {
@@ -9,6 +10,7 @@ namespace lumora {
 std::span<const SceneEntry> allScenes() {
     static const std::vector<SceneEntry> scenes{
         {SceneId::Login, LoginScene::createScene},
+        {SceneId::Hall, GameHallSceneEx::createScene},
     };
     return scenes;
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/nodes/ProgressNode.h"
+#include "engine/text/Label.h"
+#include "hall/levels/LevelupDialogLayer.h"
+
+namespace lumora {
+
+/// The top bar's XP pill, with the level badge on its left end. Each rise in level gives one fill and one card, which
+/// shows that rise's awards whatever spins have followed.
+class ExperienceBar : public engine::Node {
+public:
+    bool init() override;
+
+    /// A rise that is still filling goes on to its card.
+    void jumpToAccount();
+    void fillToAccount();
+
+    /// The badge's lower-left corner, in the parent's space.
+    [[nodiscard]] engine::Vec2 badgeCorner() const { return frame().origin + _badge->frame().origin; }
+
+private:
+    void _playFill();
+    void _celebrateRise();
+    void _showLevel(int level);
+    [[nodiscard]] engine::Action _fillTo(float percent) const;
+
+    engine::ProgressNode* _fill = nullptr;
+    engine::Node* _badge = nullptr;
+    engine::Label* _levelLabel = nullptr;
+    int _lastLevel = 0; ///< Shown, or the last of the rises that wait.
+    float _targetPercent = 0;
+    std::deque<LevelUp> _rises;
+};
+
+} // namespace lumora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/ui/ApiClient.h"
+#include "engine/nodes/Sprite.h"
+#include "hall/bar/BaseProfileLayer.h"
+
+namespace lumora {
+
+/// The hall's "SPECIAL BONUS", on the plaque in the middle of the bottom bar: chips to collect four times, the first at
+/// once and the others after a countdown. It is the picture that holds the plaque, and a child of the hall.
+class ChipBonus : public engine::Sprite {
+public:
+    explicit ChipBonus(BaseProfileLayer& bar) : _bar(bar) {}
+    bool init() override;
+
+    [[nodiscard]] bool isOnPlaque(engine::Vec2 scenePoint) const;
+    /// Does nothing unless a bonus is ready.
+    void collect();
+
+private:
+    void _refreshBonusStatus();
+    void _bonusCountDown();
+    void _showGlow(bool isShown);
+    void _takeBonus(const Json& detail);
+
+    BaseProfileLayer& _bar;
+    engine::Label* _caption = nullptr;
+    engine::Label* _countdown = nullptr;
+    engine::Label* _title = nullptr;
+    engine::Sprite* _progress = nullptr;
+    engine::Weak<engine::Node> _glow;
+    ApiClient _api{*this};
+};
+
+} // namespace lumora
