@@ -1,0 +1,31 @@
+#pragma once
+
+#include "arena/table/PhaseQueue.h"
+#include "arena/table/Seating.h"
+
+namespace lumora {
+
+/// Runs a frame round the taken seats, faster and then slower, until it rests on the banker that the server chose.
+/// It draws nothing itself, and is a node so that removing it ends it.
+class BankerRoulette : public engine::Node {
+public:
+    BankerRoulette(Seating& seating, const GameResult& round, PhaseDone done)
+        : _seating(seating), _round(round), _done(std::move(done)) {}
+    bool init() override;
+
+private:
+    void _tick();
+    /// Returns the seat that has the frame now.
+    ArenaSeat& _passFrameOn();
+    void _stopIfAtBanker(ArenaSeat& framed);
+    void _stop();
+
+    Seating& _seating;
+    const GameResult& _round;
+    PhaseDone _done;
+    int _ticksPerStep = 0; ///< Those that pass between two steps.
+    int _tickCount = 0;
+    bool _mayStop = false;
+};
+
+} // namespace lumora
