@@ -34,6 +34,13 @@ ApiReply readReply(const ApiCall& call, const HttpResponse& response) {
 
 } // namespace
 
+ErrorBox refusalNotice() {
+    return {.offersRetry = false,
+            .otherButton = BoxButton{"OK"},
+            .dismiss = Dismiss::ByCloseButtonOrTouchOutside,
+            .hideOwner = ErrorBox::Hide::Always};
+}
+
 void ApiClient::send(const ApiCall& call) {
     post(call, [this, owner = Weak(&_owner), call](const HttpResponse& response) {
         if (owner) {

@@ -20,6 +20,9 @@ struct ErrorBox {
     Hide hideOwner = Hide::Never;
 };
 
+/// Only tells, in place of the dialog that asked: "OK", and every other way out.
+[[nodiscard]] ErrorBox refusalNotice();
+
 /// One call of the API, with all that a screen does about its reply.
 struct ApiCall {
     std::string endpoint;

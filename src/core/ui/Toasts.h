@@ -41,6 +41,8 @@ public:
     void setContent(std::string_view text);
 };
 
+inline constexpr const char* kPleaseWait = "Please wait...";
+
 /// The one loading toast of a screen. It goes when the screen does, also from a host that stays.
 class LoadingToast {
 public:
@@ -50,7 +52,7 @@ public:
     ~LoadingToast() { remove(); }
 
     /// Changes only the text of a toast that is up.
-    void show(engine::Node& host, std::string_view text = "Please wait...", int z = kDialogZ);
+    void show(engine::Node& host, std::string_view text = kPleaseWait, int z = kDialogZ);
     void remove();
     void fadeOut();
     [[nodiscard]] bool isUp() const { return _layer != nullptr; }
