@@ -204,7 +204,11 @@ TEST_F(TableRound, NoOrderOfFramesStallsTheQueueOnceTheRoundIsOver) {
         say(roundOver(0, balance));
         ASSERT_TRUE(waitUntil(hasCaughtUp, 200s));
         EXPECT_EQ(currentAccount().getChip(), balance);
+        for (const Sight& box : sightsOf("CHIPS LOW")) { // Or it would keep all later taps from SPIN.
+            box.node->parent()->parent()->remove();
+        }
     }
+    EXPECT_GE(sounds.played("sound-spin.mp3"), 10) << "Too few of the deals got as far as the reels.";
 }
 
 class HouseTable : public ScriptedTable, public testing::WithParamInterface<SceneId> {};
