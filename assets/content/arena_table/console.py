@@ -11,8 +11,7 @@ arena = Folder("images/ArenaSlotCommon")
 
 arena.picture("spin_disable.png", SPIN_SIZE, spin_face, GREY)
 arena.picture("button-R-01.png", MOUNT_SIZE, avatar_mount, VIOLET, SILVER)
-arena.picture("button-R-02.png", MOUNT_SIZE, avatar_mount, VIOLET._replace(base=VIOLET.light, dark=VIOLET.base),
-              Material(WHITE, GOLD.light, GOLD.light, GOLD.base))
+arena.picture("button-R-02.png", MOUNT_SIZE, avatar_mount, Material(WHITE, WHITE, GOLD.light, GOLD.base), GOLD)
 
 
 @arena.picture("button-R-03.png", MOUNT_SIZE)
