@@ -24,4 +24,14 @@ inline constexpr std::array kCoinPackages{
 
 inline constexpr CoinPackage kSpecialOffer{"com.tqrel.lumora.offer", "$1.99", 200, 200};
 
+/// Among the store's packages and the offer; null when none has that id.
+[[nodiscard]] constexpr const CoinPackage* findCoinPackage(std::string_view productId) {
+    for (const CoinPackage& package : kCoinPackages) {
+        if (package.productId == productId) {
+            return &package;
+        }
+    }
+    return productId == kSpecialOffer.productId ? &kSpecialOffer : nullptr;
+}
+
 } // namespace rules

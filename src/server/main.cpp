@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "server/Folders.h"
 #include "server/LocalServer.h"
 #include "server/text/Form.h"
 
@@ -18,12 +19,6 @@ std::optional<server::Listen> parseListen(const std::string& text) {
         return std::nullopt;
     }
     return server::Listen{text.substr(0, colon), static_cast<std::uint16_t>(port)};
-}
-
-std::string defaultDataFolder() {
-    const auto variable = [](const char* name) { return fs::path(std::getenv(name) ? std::getenv(name) : ""); };
-    const fs::path shared = variable("XDG_DATA_HOME");
-    return (shared.empty() ? variable("HOME") / ".local/share" : shared) / "lumorastar-server";
 }
 
 std::string pictureFolder() {
@@ -60,7 +55,7 @@ int serve(const server::Listen& listen, const std::string& dataFolder) {
 
 int main(int argc, char** argv) try {
     std::string address = fmt::format("{}:{}", server::Listen().host, server::Listen().httpPort);
-    std::string dataFolder = defaultDataFolder();
+    std::string dataFolder = server::userDataFolder() + "/lumorastar-server";
 
     CLI::App app("The LumoraStar game server. Not for real money or the open internet.");
     app.option_defaults()->always_capture_default();

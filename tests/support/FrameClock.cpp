@@ -30,7 +30,9 @@ void FrameClock::step(int frames) {
         if (_beforeEachFrame) {
             _beforeEachFrame();
         }
+        const auto start = std::chrono::steady_clock::now();
         director().step(_frameTime);
+        _lastFrameCost = std::chrono::steady_clock::now() - start;
     }
 }
 

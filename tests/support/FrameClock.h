@@ -27,6 +27,9 @@ public:
     /// For what must go on beside the game, such as a server. Replaces the one before.
     void beforeEachFrame(std::function<void()> task) { _beforeEachFrame = std::move(task); }
 
+    /// The real time that the game took over the last frame, without what goes on beside it.
+    [[nodiscard]] engine::Seconds lastFrameCost() const { return _lastFrameCost; }
+
 protected:
     /// For good, since a thread of the game may read it until the process ends.
     void replaceWallClock();
@@ -39,6 +42,7 @@ private:
     std::shared_ptr<std::atomic<double>> _secondsPassed = std::make_shared<std::atomic<double>>(0);
     engine::Seconds _frameTime{1.0 / 60};
     std::function<void()> _beforeEachFrame;
+    engine::Seconds _lastFrameCost{};
     bool _waitsForOtherThreads = false;
 };
 

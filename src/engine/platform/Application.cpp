@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowEvents.h"
@@ -55,6 +56,10 @@ private:
         }
         director().draw();
         _window.present();
+        if (Scene* scene = director().runningScene(); scene != _shownScene) {
+            _shownScene = scene;
+            debugLog("a new scene is on screen");
+        }
     }
 
     void _followMinimizing() {
@@ -71,6 +76,7 @@ private:
 
     Application& _application;
     Window& _window;
+    Weak<Scene> _shownScene;
     bool _isInBackground = false;
 };
 

@@ -22,14 +22,6 @@ constexpr std::array kChipPackages{
     ChipPackage{4, 250, 30}, ChipPackage{5, 500, 50}, ChipPackage{6, 1'000, 80},
 };
 
-const rules::CoinPackage* findCoinPackage(std::string_view productId) {
-    if (productId == rules::kSpecialOffer.productId) {
-        return &rules::kSpecialOffer; // Also after its end: what was paid for is delivered.
-    }
-    const auto package = std::ranges::find(rules::kCoinPackages, productId, &rules::CoinPackage::productId);
-    return package != rules::kCoinPackages.end() ? &*package : nullptr;
-}
-
 Json describeSale(const Account& buyer, int amount, std::string_view goods) {
     return Json()
         .add("chip", buyer.chips)
@@ -73,7 +65,8 @@ Reply creditPurchase(Request& request) {
     Account& buyer = request.account;
     const std::string_view receipt = request.form.text("receipt");
     const std::string orderId = textIn(receipt, {"orderId"});
-    const rules::CoinPackage* package = findCoinPackage(textIn(receipt, {"productId"}));
+    // Also the offer after its end: what was paid for is delivered.
+    const rules::CoinPackage* package = rules::findCoinPackage(textIn(receipt, {"productId"}));
     const std::optional<AccountId> creditedTo = ownerOf(request.world.database, Secret::OrderId, orderId);
     if (package == nullptr || orderId.empty() || creditedTo.value_or(buyer.id) != buyer.id) {
         return kBadReceipt;

@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+
+#include "core/model/DataManager.h"
+#include "engine/io/Files.h"
+#include "support/Loopback.h"
+#include "support/Process.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using namespace engine;
+using support::Process;
+namespace fs = std::filesystem;
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr Seconds kTimeToEnd = 20s; // The search for leaks comes on top.
+#else
+constexpr Seconds kTimeToEnd = 1s;
+#endif
+
+/// Takes connections and never answers.
+class SilentServer {
+public:
+    SilentServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(18080)};
+        inet_pton(AF_INET, support::ownLoopbackAddress().c_str(), &address.sin_addr);
+        EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        listen(_socket, 4);
+    }
+    ~SilentServer() { close(_socket); }
+
+    [[nodiscard]] static std::string url() { return "http://" + support::ownLoopbackAddress() + ":18080"; }
+    [[nodiscard]] bool waitForCaller() const {
+        pollfd wanted{_socket, POLLIN};
+        return poll(&wanted, 1, 60'000) == 1;
+    }
+
+private:
+    int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
+class Program : public testing::Test {
+protected:
+    [[nodiscard]] Process start(std::vector<std::string> options, const std::string& videoDriver = "offscreen") const {
+        options.insert(options.begin(), program);
+        return Process(options, {"SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=dummy",
+                                 "DISPLAY=", "WAYLAND_DISPLAY=", "XDG_DATA_HOME=" + home.path().string()});
+    }
+
+    static void expectOneLineOfFailure(Process process, std::string_view words) {
+        EXPECT_GT(process.waitForExit().value_or(0), 0);
+        EXPECT_EQ(std::ranges::count(process.output(), '\n'), 1) << process.output();
+        EXPECT_NE(process.output().find(words), std::string::npos) << process.output();
+    }
+
+    support::TemporaryFolder home;
+    std::string program = support::builtProgram("lumorastar");
+};
+
+TEST_F(Program, ReachesTheLoginWithItsOwnServerAndEndsOnASignal) {
+    Process game = start({"--verbose"});
+    ASSERT_TRUE(game.waitForOutput("a new scene is on screen")) << game.output();
+    ASSERT_TRUE(game.waitForOutput("a new scene is on screen")) << game.output();
+
+    game.signal(SIGINT);
+    EXPECT_EQ(game.waitForExit(kTimeToEnd), 0) << game.output();
+    EXPECT_EQ(game.output().find("bad resource"), std::string::npos) << game.output();
+    EXPECT_EQ(fs::status(home.path() / "lumorastar/local").permissions(), fs::perms::owner_all);
+}
+
+TEST_F(Program, EndsQuietlyOnASignalWithARequestUnderWay) {
+    ASSERT_TRUE(files().setWritableDirectory(home.path().string()));
+    lumora::DataManager::getInstance()->init();
+    lumora::currentAccount().setId("7");
+    lumora::currentAccount().setToken("t");
+    lumora::DataManager::getInstance()->createAccount();
+
+    const SilentServer server;
+    Process game = start({"--server", SilentServer::url(), "--data-dir", home.path()});
+    ASSERT_TRUE(server.waitForCaller());
+
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.waitForExit(kTimeToEnd), 0);
+    EXPECT_EQ(game.output(), "");
+}
+
+TEST_F(Program, AnswersBadInputWithOneLine) {
+    expectOneLineOfFailure(start({"--jackpot"}), "--jackpot");
+    for (const char* url : {"127.0.0.1:18080", "ftp://host/", "http://", "http://host:99999", "http://a b/"}) {
+        expectOneLineOfFailure(start({"--server", url}), "expected a URL");
+    }
+    expectOneLineOfFailure(start({"--data-dir", "/dev/null/data"}), "/dev/null/data");
+    expectOneLineOfFailure(start({}, "x11"), "no display");
+
+    fs::create_directory(home.path() / "bin");
+    fs::copy_file(program, home.path() / "bin/lumorastar");
+    program = home.path() / "bin/lumorastar";
+    expectOneLineOfFailure(start({}), "resources are missing");
+}
+
+} // namespace
