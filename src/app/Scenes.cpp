@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "arena/lobby/GameArenaScene.h"
 #include "arena/table/ArenaTables.h"
 #include "hall/lobby/GameHallSceneEx.h"
 #include "hall/login/LoginScene.h"
@@ -12,6 +13,7 @@ std::span<const SceneEntry> allScenes() {
     static const std::vector<SceneEntry> scenes{
         {SceneId::Login, LoginScene::createScene},
         {SceneId::Hall, GameHallSceneEx::createScene},
+        {SceneId::ArenaHall, GameArenaScene::createScene},
         {SceneId::ArenaClassicSlot, ArenaClassicSlotScene::createScene},
         {SceneId::ArenaAllUpSlot, ArenaAllUpSlotScene::createScene},
         {SceneId::ArenaDisorderSlot, ArenaDisorderSlotScene::createScene},
