@@ -1,6 +1,7 @@
 #include "arena/seats/ArenaSlotCompanionLayer.h"
 
 #include "core/ui/Kit.h"
+#include "hall/profile/ProfileDialogLayer.h"
 
 namespace lumora {
 
@@ -103,7 +104,11 @@ void ArenaSlotCompanionLayer::spinStop() {
     _doneMark->setVisible(true);
 }
 
-void ArenaSlotCompanionLayer::onTouchEnded(const Touch& /*touch*/) {}
+void ArenaSlotCompanionLayer::onTouchEnded(const Touch& /*touch*/) {
+    if (_player) {
+        rootLayer().add(ProfileDialogLayer::createWithPlayer(_player), kDialogZ);
+    }
+}
 
 void ArenaSlotCompanionLayer::_paintBankerFrame(bool isShown) {
     const CardShape& shape = shapeOf(_isWide());

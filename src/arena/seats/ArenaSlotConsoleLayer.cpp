@@ -5,6 +5,7 @@
 #include "engine/action/Tweens.h"
 #include "engine/io/UserDefaults.h"
 #include "engine/nodes/Particles.h"
+#include "hall/profile/AccountDialogLayer.h"
 
 namespace lumora {
 
@@ -79,7 +80,9 @@ bool ArenaSlotConsoleLayer::onTouchBegan(const Touch& touch) {
 }
 
 void ArenaSlotConsoleLayer::onTouchEnded(const Touch& touch) {
-    if (_helpArea.contains(toLocal(touch.location))) {
+    if (_avatarPanel->contains(touch.location)) {
+        _openProfile();
+    } else if (_helpArea.contains(toLocal(touch.location))) {
         _openHelp();
     }
 }
@@ -157,6 +160,12 @@ void ArenaSlotConsoleLayer::_pointAtHelpOnce(const Node& helpIcon) {
     _helpArrow->setX(helpIcon.x());
     _helpArrow->run(forever(jump(6s, 20, 12)));
     setUserFlag(kHelpShowedKey, true);
+}
+
+void ArenaSlotConsoleLayer::_openProfile() {
+    rootLayer().add(AccountDialogLayer::create(), kDialogZ)->onClose([this] {
+        _nameLabel->setText(currentAccount().getName());
+    });
 }
 
 void ArenaSlotConsoleLayer::_openHelp() {

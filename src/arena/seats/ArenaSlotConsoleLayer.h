@@ -47,6 +47,7 @@ private:
     void _addTotalBetAndHelp();
     void _addInfoLine();
     void _pointAtHelpOnce(const engine::Node& helpIcon);
+    void _openProfile();
     void _openHelp();
 
     SceneId _id;
