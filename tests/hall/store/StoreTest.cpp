@@ -1,0 +1,212 @@
+#include <fmt/core.h>
+
+#include "hall/ServiceTest.h"
+#include "hall/store/SpecialOfferDialogLayer.h"
+#include "hall/store/StoreDialogLayer.h"
+
+namespace lumora {
+namespace {
+
+using namespace engine;
+using Texts = std::vector<std::string>;
+
+constexpr const char* kChipList = "user/getCoinChips";
+constexpr const char* kExchange = "user/coinChipExchange";
+
+class Store : public ServiceTest {
+protected:
+    void openOn(StoreTab tab) {
+        openStore(rootLayer(), tab, [this] { ++closings; });
+        settle();
+    }
+
+    void openWithChips(std::string_view entries) {
+        openOn(StoreTab::Chip);
+        server.reply(kChipList, fmt::format(R"({{"list":[{}]}})", entries));
+    }
+
+    static Texts chipRow(int number) {
+        Texts texts;
+        for (const char* part : {"origin", "bonus", "final", "buy_label"}) {
+            texts.push_back(textOf(fmt::format("p{}_{}", number, part)));
+        }
+        return texts;
+    }
+
+    int closings = 0;
+};
+
+TEST_F(Store, ShowsEachChipPackageInTheRowOfItsId) {
+    openWithChips(R"({"id":6,"coin":12000,"discount":1000,"chip":1100000},
+                     {"id":1,"coin":1500,"discount":33,"chip":100},
+                     {"id":2,"coin":1,"discount":-100,"chip":5000},
+                     {"id":3,"coin":1,"discount":100,"chip":2000000000},
+                     {"id":4,"coin":1,"discount":2147483647,"chip":7},
+                     {"id":9,"coin":1,"discount":0,"chip":999})");
+
+    EXPECT_TRUE(shows("CHIP STORE"));
+    EXPECT_EQ(chipRow(1), (Texts{"75", "33%", "100", "1,500"}));
+    EXPECT_EQ(chipRow(2), (Texts{"5000", "-100%", "5000", "1"}));
+    EXPECT_EQ(chipRow(3), (Texts{"1000000000", "100%", "2000000000", "1"}));
+    EXPECT_EQ(chipRow(4), (Texts{"0", "2147483647%", "7", "1"}));
+    EXPECT_EQ(chipRow(5), (Texts{"-", "-", "-", "-"}));
+    EXPECT_EQ(chipRow(6), (Texts{"100,000", "1,000%", "1,100,000", "12,000"}));
+}
+
+TEST_F(Store, BuysTheChipPackageThatIsShownBesideTheButton) {
+    openWithChips(R"({"id":3,"coin":30,"chip":300}, {"id":2,"coin":5,"chip":50})");
+    choose("p1_buy");
+    EXPECT_EQ(server.sentCount(kExchange), 0);
+
+    choose("p3_buy");
+    EXPECT_EQ(server.pending(kExchange).body, "token=t&id=3");
+    server.reply(kExchange, R"({"coin":4,"chip":77,"productName":"300 chips"})");
+    settle();
+    EXPECT_TRUE(shows("[300 chips] purchase success."));
+    EXPECT_FALSE(shows("CHIP STORE"));
+    EXPECT_EQ(currentAccount().getCoin(), 4);
+    EXPECT_EQ(currentAccount().getChip(), 77);
+
+    choose("OK");
+    EXPECT_TRUE(shows("CHIP STORE"));
+    EXPECT_EQ(closings, 0);
+    tapOutside();
+    EXPECT_FALSE(shows("storeLayer"));
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(Store, CannotBeClosedBeforeItsOwnReplyHasCome) {
+    openOn(StoreTab::Chip);
+    JniCallback::updateGcmToken("push");
+    server.reply("user/updateGcmToken");
+    tapOutside();
+    EXPECT_TRUE(shows("Please wait..."));
+    EXPECT_EQ(closings, 0);
+
+    server.replyRaw(kChipList, "<html>");
+    tapOutside();
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(Store, FetchesAListAgainOnlyWhileItIsEmpty) {
+    openWithChips("");
+    choose("tab_coin");
+    choose("p1_coin_buy");
+    EXPECT_TRUE(java.purchases.empty());
+
+    java.priceList = R"({"com.tqrel.lumora.p1":"$0.99"})";
+    choose("tab_coin");
+    choose("tab_chip");
+    server.reply(kChipList, R"({"list":[{"id":1,"coin":5,"chip":50}]})");
+    choose("close");
+
+    openOn(StoreTab::Coin);
+    EXPECT_TRUE(shows("$0.99"));
+    choose("tab_chip");
+    EXPECT_EQ(textOf("p1_final"), "50");
+    EXPECT_EQ(server.sentCount(kChipList), 2);
+    EXPECT_EQ(java.priceListReads, 2);
+}
+
+TEST_F(Store, ACoinButtonBuysThePackageWhosePriceItShows) {
+    java.priceList = R"({"com.tqrel.lumora.p3":"€9,99","other":"$1","com.tqrel.lumora.p1":"€0,99"})";
+    openOn(StoreTab::Coin);
+    EXPECT_TRUE(shows("COIN STORE"));
+    EXPECT_EQ(find("€9,99"), find("p2_coin_buy"));
+
+    for (const char* button : {"€9,99", "€0,99", "p3_coin_buy"}) {
+        choose(button);
+    }
+    EXPECT_EQ(java.purchases, (Texts{"com.tqrel.lumora.p3", "com.tqrel.lumora.p1"}));
+}
+
+TEST_F(Store, TheSelectedHandleStandsOutAlsoAfterAQuickChangeOfMind) {
+    openWithChips(R"({"id":1})");
+    auto* store = static_cast<StoreDialogLayer*>(find("storeLayer"));
+    store->tabSelect(StoreTab::Coin);
+    step(3);
+    store->tabSelect(StoreTab::Chip);
+    settle();
+
+    EXPECT_EQ(find("tab_chip_panel")->position(), Vec2(-381.5, 30));
+    EXPECT_EQ(find("tab_coin_panel")->position(), Vec2(-325, 125));
+    EXPECT_TRUE(shows("tab_chip_icon") && shows("tab_coin_mini_icon"));
+    EXPECT_FALSE(shows("tab_coin_icon") || shows("tab_chip_mini_icon") || shows("p1_coin_buy"));
+}
+
+class Offer : public ServiceTest {
+protected:
+    void openWithSecondsLeft(int seconds) {
+        Account& account = currentAccount();
+        account.setSpecialOfferPid("offer");
+        account.setSpecialOfferCount(2500);
+        account.setSpecialOfferPrice("$1.99");
+        account.setSpecialOfferExpireTime(static_cast<int>(unixTime()) + seconds);
+        open(SpecialOfferDialogLayer::create());
+    }
+};
+
+TEST_F(Offer, CanBeBoughtUntilItsCountdownEnds) {
+    openWithSecondsLeft(100 * 3600);
+    EXPECT_TRUE(shows("2500") && shows("$1.99"));
+    EXPECT_EQ(textOf("countDown"), "100:00:00");
+    skipClock(100h - 3725s);
+    step();
+    EXPECT_EQ(textOf("countDown"), "01:02:05");
+    tap("buyBtn");
+
+    skipClock(3725s);
+    step();
+    EXPECT_EQ(textOf("countDown"), "Expired");
+    tap("buyBtn");
+    EXPECT_EQ(java.purchases, Texts{"offer"});
+}
+
+TEST_F(Offer, OpensExpiredAfterItsEnd) {
+    openWithSecondsLeft(-5);
+    choose("buyBtn");
+    EXPECT_EQ(textOf("countDown"), "Expired");
+    EXPECT_TRUE(java.purchases.empty());
+}
+
+struct Seller {
+    const char* title;
+    void (*open)();
+};
+
+class Payment : public ServiceTest, public testing::WithParamInterface<Seller> {};
+
+TEST_P(Payment, IsCheckedAgainUnchangedUntilItsCoinsArrive) {
+    GetParam().open();
+    settle();
+    JniCallback::googlePlayIAPCallback(R"({"signedData":"record","signature":"a+b"})");
+    const std::string check = server.pending(kPurchaseCheck).body;
+
+    server.fail(kPurchaseCheck, -1);
+    settle();
+    EXPECT_FALSE(shows(GetParam().title));
+    choose("RETRY");
+    EXPECT_TRUE(shows("Please wait..."));
+    EXPECT_EQ(server.pending(kPurchaseCheck).body, check);
+
+    server.refuse(kPurchaseCheck, 1, "Not yet.");
+    settle();
+    choose("RETRY");
+    EXPECT_EQ(server.pending(kPurchaseCheck).body, check);
+
+    server.reply(kPurchaseCheck, R"({"coin":510,"productName":"500 coins"})");
+    settle();
+    EXPECT_EQ(currentAccount().getCoin(), 510);
+    EXPECT_EQ(count("[500 coins] purchase success."), 1);
+    choose("OK");
+    EXPECT_TRUE(shows(GetParam().title));
+    EXPECT_FALSE(shows("Please wait..."));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Payment,
+                         testing::Values(Seller{"COIN STORE", [] { openStore(rootLayer(), StoreTab::Coin, {}); }},
+                                         Seller{"SPECIAL OFFER",
+                                                [] { rootLayer().add(SpecialOfferDialogLayer::create(), kDialogZ); }}));
+
+} // namespace
+} // namespace lumora
