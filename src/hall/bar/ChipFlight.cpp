@@ -1,5 +1,7 @@
 #include "hall/bar/ChipFlight.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/platform/AudioManager.h"
@@ -23,6 +25,7 @@ constexpr int kShowerTag = 490;
 Animation buildHalo() {
     constexpr int kFirstFrame = 20063;
     constexpr int kFrameCount = 7;
+    frameCache().addSheet("ChipsHalo.plist");
     Animation halo{.frameTime = 0.1s / kFrameCount};
     for (int frame = 0; frame < kFrameCount; ++frame) {
         halo.frames.push_back(frameCache().get(fmt::format("{}.png", kFirstFrame + frame)));
