@@ -18,3 +18,8 @@ pkg_check_modules(TinyXML2 REQUIRED IMPORTED_TARGET tinyxml2)
 
 # Pillow comes from the distribution, whose Python need not be the first on the PATH.
 find_program(LUMORA_PYTHON python3 HINTS /usr/bin REQUIRED)
+
+# Only the JNI bridge and its tests need a JDK. A JVM cannot run under the sanitizers, so those builds do without.
+if(NOT LUMORA_SANITIZE)
+    find_package(JNI COMPONENTS JVM)
+endif()
