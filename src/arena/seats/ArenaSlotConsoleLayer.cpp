@@ -1,11 +1,11 @@
 #include "arena/seats/ArenaSlotConsoleLayer.h"
 
+#include "arena/help/ArenaPayTableDialogLayer.h"
 #include "core/model/DataManager.h"
 #include "core/ui/Kit.h"
 #include "engine/action/Tweens.h"
 #include "engine/io/UserDefaults.h"
 #include "engine/nodes/Particles.h"
-#include "hall/profile/AccountDialogLayer.h"
 
 namespace lumora {
 
@@ -21,13 +21,6 @@ constexpr Seconds kInfoFade = 0.2s;
 
 constexpr const char* kHelpShowedKey = "help-showed";
 constexpr int kVeteranLevel = 30;
-
-/// A picture with its lower-left corner at that point.
-Sprite* standing(std::string_view picture, Vec2 corner) {
-    Sprite* sprite = Sprite::fromFile(picture);
-    sprite->setPosition(corner + sprite->size().center());
-    return sprite;
-}
 
 } // namespace
 
@@ -71,17 +64,13 @@ void ArenaSlotConsoleLayer::showInfo(const std::string& text) {
     _infoLabel->run(sequence(fadeOut(_infoLabel->text().empty() ? 0s : kInfoFade), takeText, fadeIn(kInfoFade)));
 }
 
-void ArenaSlotConsoleLayer::onEnter() {
-    _avatar->fetchOwn();
-}
-
 bool ArenaSlotConsoleLayer::onTouchBegan(const Touch& touch) {
     return _avatarPanel->contains(touch.location) || _helpArea.contains(toLocal(touch.location));
 }
 
 void ArenaSlotConsoleLayer::onTouchEnded(const Touch& touch) {
     if (_avatarPanel->contains(touch.location)) {
-        _openProfile();
+        _portrait->openProfile();
     } else if (_helpArea.contains(toLocal(touch.location))) {
         _openHelp();
     }
@@ -105,23 +94,16 @@ void ArenaSlotConsoleLayer::_addSpinButton() {
 
 void ArenaSlotConsoleLayer::_addPortrait() {
     _avatarPanel = add(standing("button-R-01.png", {}));
-    _portrait = add(make<Node>());
-    _portrait->setCascadesOpacity(true);
+    _portrait = add(make<Portrait>());
     _portrait->setOpacity(kDimmed);
-
-    const Node* ring = _portrait->add(standing("ring.png", {3, 20}));
-    _avatar = _portrait->add(AvatarView::create(AvatarView::kSeated), ring->position());
     Node* levelIcon = _portrait->add(standing("lv.png", {}));
     levelIcon->setY(_avatarPanel->top() - levelIcon->height() / 2 + 10);
     _levelLabel = _portrait->add(_makeLevelLabel(*levelIcon));
-    const Node* plate = _portrait->add(standing("my-head-title.png", {0, -7}));
-    _nameLabel = _portrait->add(makeText(currentAccount().getName(), 22), {plate->x(), plate->y() + 5});
-    _nameLabel->setMaxWidth(plate->width() - 12);
 
     _markPlaces = {
         .flag = {_avatarPanel->right() - 30, _avatarPanel->top()},
         .flagApproach = {100, 100},
-        .result = {ring->x(), ring->top()},
+        .result = {_portrait->ring().x(), _portrait->ring().top()},
         .resultAnchor = {0.25, 1},
     };
 }
@@ -162,13 +144,8 @@ void ArenaSlotConsoleLayer::_pointAtHelpOnce(const Node& helpIcon) {
     setUserFlag(kHelpShowedKey, true);
 }
 
-void ArenaSlotConsoleLayer::_openProfile() {
-    rootLayer().add(AccountDialogLayer::create(), kDialogZ)->onClose([this] {
-        _nameLabel->setText(currentAccount().getName());
-    });
-}
-
 void ArenaSlotConsoleLayer::_openHelp() {
+    rootLayer().add(ArenaPayTableDialogLayer::createWithId(_id), kDialogZ);
     if (_helpArrow) {
         std::exchange(_helpArrow, nullptr)->remove();
     }

@@ -4,9 +4,8 @@
 
 #include "arena/seats/ArenaSeat.h"
 #include "core/model/SceneId.h"
-#include "core/ui/AvatarView.h"
-#include "engine/nodes/Sprite.h"
 #include "engine/ui/Button.h"
+#include "games/console/Portrait.h"
 
 namespace lumora {
 
@@ -33,7 +32,6 @@ public:
     void clearInfo() { showInfo(""); }
 
 protected:
-    void onEnter() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
@@ -47,15 +45,12 @@ private:
     void _addTotalBetAndHelp();
     void _addInfoLine();
     void _pointAtHelpOnce(const engine::Node& helpIcon);
-    void _openProfile();
     void _openHelp();
 
     SceneId _id;
     engine::Button* _spinBtn = nullptr;
     engine::Sprite* _avatarPanel = nullptr;
-    engine::Node* _portrait = nullptr;
-    AvatarView* _avatar = nullptr;
-    engine::Label* _nameLabel = nullptr;
+    Portrait* _portrait = nullptr;
     engine::Label* _totalBetLabel = nullptr;
     engine::Label* _infoLabel = nullptr;
     engine::Rect _helpArea;

@@ -208,5 +208,30 @@ TEST_F(ArenaSeats, TheArrowPointsAtTheHelpAtABeginnersFirstTableOnly) {
     }
 }
 
+TEST_F(ArenaSeats, TheHelpEndsTheArrowAndPagesThroughTheRulesToItsTablesPayTable) {
+    struct Case {
+        SceneId table;
+        const char* tapped;
+        const char* symbols;
+        const char* lines;
+    };
+    for (const Case& each :
+         {Case{SceneId::ArenaClassicSlot, "help.png", "slot-01-paytable-02.png", "slot-paytable-line-10.png"},
+          Case{SceneId::ArenaDisorderSlot, "TOTAL BET", "slot-03-paytable-02.png", "slot-paytable-line-30.png"}}) {
+        openTable(each.table);
+        tap(each.tapped);
+        wait(0.5s);
+        EXPECT_FALSE(shows("arrow-down.png"));
+        for (const char* page :
+             {"arenaslot-rule-1.png", "arenaslot-rule-2.png", "arenaslot-rule-3.png", each.symbols}) {
+            EXPECT_TRUE(shows(page)) << page;
+            tap("right_btn");
+            wait(0.6s);
+        }
+        EXPECT_TRUE(shows(each.lines));
+        EXPECT_FALSE(shows("right_btn"));
+    }
+}
+
 } // namespace
 } // namespace lumora
