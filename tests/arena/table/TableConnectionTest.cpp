@@ -27,6 +27,8 @@ TEST_F(TableConnection, JoinsAndSeatsTheOthersRoundTheOwnSeat) {
 
     send({departure(1), departure(kOwnIndex), departure(7)});
     EXPECT_FALSE(shows("P1"));
+    server.postSocketEvent({SocketEvent::Kind::Message, {.data = departure(0), .isText = false}});
+    step();
     EXPECT_EQ(count("playtab.png"), 3);
 }
 
@@ -113,7 +115,7 @@ TEST_F(TableConnection, LeavingKeepsTheBalanceOfARoundThatIsStillBeingShown) {
     EXPECT_EQ(currentAccount().getChip(), 500);
     EXPECT_FALSE(server.isSocketOpen());
     EXPECT_EQ(sounds.music(), "");
-    EXPECT_EQ(server.allPending().size(), 1U) << "Only one loading scene asks for its list.";
+    EXPECT_EQ(server.sentCount("user/pvpMachineList"), 1);
 }
 
 } // namespace
