@@ -34,7 +34,7 @@ BITMAP_FONTS = {
     "loading-export.fnt": BitmapFont("Loading.", 56, pale(GOLD), face=SCRIPT, outline_share=0.06, edge=None),
     "bmfont-win-label-export.fnt": BitmapFont(CAPITALS + "x2!", 110, fit=("MEGA WIN!", 620)),
     "bmfont-win-num-export.fnt": BitmapFont(digits, 90, fit=("0", 60)),
-    "times-num-export.fnt": BitmapFont(digits + "x ", 72, outline=RED.dark, outline_share=0.12, fit=("0", 44)),
+    "times-num-export.fnt": BitmapFont(digits + "x ", 72, pale(BLUE), NIGHT.dark, outline_share=0.11, fit=("0", 44)),
     "N-G-export.fnt": countdown(GREEN),
     "N-Y-export.fnt": countdown(GOLD._replace(deep=GOLD.base)),
     "N-R-export.fnt": countdown(RED),
