@@ -5,6 +5,7 @@
 #include "core/platform/CommonHelper.h"
 #include "core/ui/Kit.h"
 #include "engine/action/Tweens.h"
+#include "engine/base/Log.h"
 #include "engine/nodes/ClipNode.h"
 #include "hall/lobby/CardRow.h"
 
@@ -24,6 +25,11 @@ Vec2 onTheFace(const Node& area, const Node& cover) {
 }
 
 } // namespace
+
+bool ArenaSlotIconLayer::init() {
+    debugLog("width=%f - height=%f", width(), height());
+    return MachineTile::init();
+}
 
 void ArenaSlotIconLayer::dressOn() {
     const TileArt& art = *findTileArt(getId());

@@ -12,6 +12,7 @@ public:
     [[nodiscard]] static ArenaSlotIconLayer* create(SceneId id) { return engine::make<ArenaSlotIconLayer>(id); }
 
     explicit ArenaSlotIconLayer(SceneId id) : MachineTile(id) {}
+    bool init() override;
 
     /// Once the tile has its size, and before all else. The machine must have art.
     void dressOn();

@@ -5,6 +5,7 @@
 #include "arena/season/ArenaAwardsLayer.h"
 #include "arena/season/ArenaSlotDetailLayer.h"
 #include "core/model/DataManager.h"
+#include "engine/base/Log.h"
 #include "hall/loading/LoadingScene.h"
 
 namespace lumora {
@@ -28,6 +29,13 @@ bool GameArenaScene::init() {
     _row->setBand(0, _profileLayer->bottom() - pedestal.height);
     _refreshData();
     return true;
+}
+
+bool GameArenaScene::onTouchBegan(const Touch& touch) {
+    if (_corner->ring()->contains(touch.location)) {
+        debugLog("touch on fb btn");
+    }
+    return LobbyLayer::onTouchBegan(touch);
 }
 
 void GameArenaScene::onKeyReleased(Key key) {

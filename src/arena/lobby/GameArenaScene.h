@@ -16,6 +16,7 @@ public:
     bool init() override;
 
 protected:
+    bool onTouchBegan(const engine::Touch& touch) override;
     void onKeyReleased(engine::Key key) override;
 
 private:

@@ -23,7 +23,6 @@ public:
     /// Dims the seat, but leaves isEnable() as it is.
     void leavePlayer();
     [[nodiscard]] bool hasPlayer() const override { return _player != nullptr; }
-    [[nodiscard]] Player* getPlayer() const { return _player; }
 
     /// For a new round. The player stays.
     void reset();
