@@ -14,6 +14,7 @@ namespace {
 constexpr Color kMessageColor{97, 5, 95};
 constexpr Color kCoinColor{153, 102, 2};
 constexpr float kTitleInset = 10;
+constexpr float kAwardWidth = 115;
 
 } // namespace
 
@@ -63,8 +64,9 @@ void LevelCard::_addMachine(int slotId) {
 }
 
 void LevelCard::_addAward(int amount, Color color, float right) {
-    _content->add(makeText(CommonHelper::formatCurrency(amount), 30, color, anchors::kBottomRight),
-                  {right, _background->bottom() + 80});
+    Label* label = makeText(CommonHelper::formatCurrency(amount), 30, color, anchors::kBottomRight);
+    label->setMaxWidth(kAwardWidth);
+    _content->add(label, {right, _background->bottom() + 80});
 }
 
 } // namespace lumora

@@ -14,7 +14,9 @@ bool NextLevelDialogLayerEx::init() {
     Label* more = _addMessage("more xp", 32, kFromTop);
     more->setAnchor(anchors::kLeft);
     const long missing = long{currentAccount().getNextExp()} - currentAccount().getExp();
-    _content->add(makeText(std::to_string(missing), 37, more->color(), anchors::kRight), more->position() - Vec2(5, 0));
+    Label* amount = makeText(std::to_string(missing), 37, more->color(), anchors::kRight);
+    amount->setMaxWidth(_background->width() / 3);
+    _content->add(amount, more->position() - Vec2(5, 0));
     _addMessage("until the next level", 32, kFromTop + more->height());
     return true;
 }

@@ -78,14 +78,18 @@ void CardRow::drag(const Touch& touch) {
 }
 
 void CardRow::release(const Touch& touch) {
-    _letGoOfPressed();
-    const float dragged = touch.location.x - touch.start.x;
-    if (std::exchange(_hasMoved, false)) {
-        _snap(dragged);
-    }
-    if (const TapArea* area = _tapAreaAt(touch.location); area && std::abs(dragged) < kShortestDrag) {
+    letGo(touch);
+    const TapArea* area = _tapAreaAt(touch.location);
+    if (area && std::abs(touch.location.x - touch.start.x) < kShortestDrag) {
         playButtonTap();
         area->onTap();
+    }
+}
+
+void CardRow::letGo(const Touch& touch) {
+    _letGoOfPressed();
+    if (std::exchange(_hasMoved, false)) {
+        _snap(touch.location.x - touch.start.x);
     }
 }
 

@@ -31,6 +31,8 @@ public:
     void press(const engine::Touch& touch);
     void drag(const engine::Touch& touch);
     void release(const engine::Touch& touch);
+    /// A release that is never a tap.
+    void letGo(const engine::Touch& touch);
 
 private:
     struct TapArea {

@@ -98,7 +98,6 @@ void ChipBonus::collect() {
         .onSuccess = [this](const Json& detail) { _takeBonus(detail); },
         .errorBox{.otherButton = BoxButton{"CANCEL"}},
         .retry = [this] { collect(); },
-        .showsBoxesOnParent = true,
     });
 }
 
@@ -109,13 +108,12 @@ void ChipBonus::_takeBonus(const Json& detail) {
     account.setNextBonusTimestamp(detail["nextAcceptTimestamp"].asInt(account.getNextBonusTimestamp()));
     _refreshBonusStatus();
 
-    Node& hall = *parent();
-    const auto sendChip = [this, &hall] { swoopChip(hall, position(), _bar.chipsTarget()); };
-    showerChips(hall, sendChip, [this, &hall] {
+    const auto sendChip = [this] { swoopChip(_hall, position(), _bar.chipsTarget()); };
+    showerChips(_hall, sendChip, [this] {
         _bar.refreshChip();
-        stopClinkingSoon(hall);
+        stopClinkingSoon(_hall);
     });
-    showAwardedAmount(hall, detail["awardChipCount"].asInt());
+    showAwardedAmount(_hall, detail["awardChipCount"].asInt());
     startClinking(); // A second loop, beside the shower's own.
 }
 

@@ -7,10 +7,10 @@
 namespace lumora {
 
 /// The hall's "SPECIAL BONUS", on the plaque in the middle of the bottom bar: chips to collect four times, the first at
-/// once and the others after a countdown. It is the picture that holds the plaque, and a child of the hall.
+/// once and the others after a countdown. It is the picture that holds the plaque, placed in the hall's space.
 class ChipBonus : public engine::Sprite {
 public:
-    explicit ChipBonus(BaseProfileLayer& bar) : _bar(bar) {}
+    ChipBonus(engine::Node& hall, BaseProfileLayer& bar) : _hall(hall), _bar(bar) {}
     bool init() override;
 
     [[nodiscard]] bool isOnPlaque(engine::Vec2 scenePoint) const;
@@ -23,13 +23,14 @@ private:
     void _showGlow(bool isShown);
     void _takeBonus(const Json& detail);
 
+    engine::Node& _hall;
     BaseProfileLayer& _bar;
     engine::Label* _caption = nullptr;
     engine::Label* _countdown = nullptr;
     engine::Label* _title = nullptr;
     engine::Sprite* _progress = nullptr;
     engine::Weak<engine::Node> _glow;
-    ApiClient _api{*this};
+    ApiClient _api{_hall};
 };
 
 } // namespace lumora

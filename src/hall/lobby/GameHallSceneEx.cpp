@@ -2,14 +2,12 @@
 
 #include "core/model/DataManager.h"
 #include "core/platform/CommonHelper.h"
-#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "hall/award/DailyBonusDialogLayer.h"
 #include "hall/loading/LoadingScene.h"
 #include "hall/lobby/OfferOpening.h"
 #include "hall/lobby/SlotActivityLayer.h"
 #include "hall/lobby/SlotIconLayer.h"
-#include "hall/store/StoreDialogLayer.h"
 
 namespace lumora {
 
@@ -18,31 +16,16 @@ using namespace engine;
 namespace {
 
 constexpr Size kCardSize{CardRow::kCardWidth, 401};
-constexpr Size kBottomButtonSize{422, 67};
-constexpr int kBottomButtonZ = 1;
-constexpr int kBonusZ = 2;
 
 } // namespace
 
 bool GameHallSceneEx::init() {
     _furnish("ChipFall.plist");
-    _bonus = add(make<ChipBonus>(*_profileLayer), kBonusZ);
-    _bonus->setPosition({width() / 2 + 32, _bonus->height() / 2});
-    _addBottomButtons();
-    _corner->setX(_bonus->left() / 2);
-    _row->setBand(_bonus->height(), _profileLayer->bottom());
+    _bottomBar = add(BottomBar::create(*this, *_profileLayer), 1);
+    _corner->setX(_bottomBar->touchArea().origin.x / 2);
+    _row->setBand(_bottomBar->touchArea().end().y, _profileLayer->bottom());
     _refreshData();
     return true;
-}
-
-void GameHallSceneEx::_addBottomButtons() {
-    const auto addButton = [this](float side, const char* picture, Rect middle, const char* caption, float fontSize) {
-        const Vec2 position(_bonus->x() + side * kBottomButtonSize.width / 2, kBottomButtonSize.height / 2);
-        add(NineSlice::create(picture, middle, kBottomButtonSize), position, kBottomButtonZ);
-        add(makeText(caption, fontSize, colors::kPurple), position + Vec2(side * 55, 0), kBonusZ);
-    };
-    addButton(-1, "button-left.png", {28, 0, 1, 67}, "TOURNAMENT", 32);
-    addButton(1, "button-right.png", {0, 0, 1, 67}, "STORE", 34);
 }
 
 void GameHallSceneEx::_refreshData() {
@@ -104,39 +87,14 @@ void GameHallSceneEx::_greet() {
     add(award, kDialogZ);
 }
 
-GameHallSceneEx::BottomArea GameHallSceneEx::_bottomAreaAt(Vec2 scenePoint) const {
-    if (_bonus->isOnPlaque(scenePoint)) {
-        return BottomArea::Bonus;
-    }
-    if (!_bonus->contains(scenePoint)) {
-        return BottomArea::None;
-    }
-    return toLocal(scenePoint).x < _bonus->x() ? BottomArea::Tournament : BottomArea::Store;
-}
-
 bool GameHallSceneEx::onTouchBegan(const Touch& touch) {
-    switch (_bottomAreaAt(touch.location)) {
-    case BottomArea::Bonus: debugLog("touch on bottom middle"); return true;
-    case BottomArea::Tournament: debugLog("touch on bottom left middle"); return true;
-    case BottomArea::Store: debugLog("touch on bottom right middle"); return true;
-    case BottomArea::None: break;
-    }
-    return LobbyLayer::onTouchBegan(touch);
+    return _bottomBar->claims(touch.location) || LobbyLayer::onTouchBegan(touch);
 }
 
 void GameHallSceneEx::onTouchEnded(const Touch& touch) {
     LobbyLayer::onTouchEnded(touch);
-    const BottomArea area = _bottomAreaAt(touch.location);
-    if (area == BottomArea::None || _row->covers(touch.location)) {
-        return;
-    }
-    playButtonTap();
-    if (area == BottomArea::Bonus) {
-        _bonus->collect();
-    } else if (area == BottomArea::Tournament) {
-        leaveFor(SceneId::Hall, SceneId::ArenaHall);
-    } else {
-        openStore(*this, StoreTab::Coin, [this] { _profileLayer->refresh(); });
+    if (!_row->covers(touch.location)) {
+        _bottomBar->tap(touch.location);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/model/Slot.h"
 #include "core/ui/MessageBox.h"
-#include "hall/lobby/ChipBonus.h"
+#include "hall/lobby/BottomBar.h"
 #include "hall/lobby/LobbyLayer.h"
 
 namespace lumora {
@@ -21,16 +21,12 @@ protected:
     void onKeyReleased(engine::Key key) override;
 
 private:
-    enum class BottomArea { None, Bonus, Tournament, Store };
-
-    void _addBottomButtons();
     void _refreshData();
     void _addBanners();
     void _addTile(const Slot& slot);
     void _greet();
-    [[nodiscard]] BottomArea _bottomAreaAt(engine::Vec2 scenePoint) const;
 
-    ChipBonus* _bonus = nullptr;
+    BottomBar* _bottomBar = nullptr;
     ExitQuestion _exitQuestion;
 };
 

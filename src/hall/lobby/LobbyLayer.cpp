@@ -43,6 +43,10 @@ void LobbyLayer::onTouchMoved(const Touch& touch) {
     _row->drag(touch);
 }
 
+void LobbyLayer::onTouchCanceled(const Touch& touch) {
+    _row->letGo(touch);
+}
+
 void LobbyLayer::onTouchEnded(const Touch& touch) {
     _row->release(touch);
     _corner->tap(touch.location);

@@ -21,6 +21,7 @@ protected:
     /// Claims what begins on the avatar or the row.
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchCanceled(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
     BaseProfileLayer* _profileLayer = nullptr;

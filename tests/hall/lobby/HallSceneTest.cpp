@@ -111,6 +111,19 @@ TEST_F(Hall, ATileGivesUnderTheFingerAndItsArtLagsBehindADrag) {
     EXPECT_EQ(tile.scale().x, 1);
 }
 
+TEST_F(Hall, ACanceledTouchLeavesTheRowAtRestAndEntersNothing) {
+    const Node& row = enterLongRow();
+    for (const float distance : {0, 80}) {
+        const Vec2 end = kOnFirstCard + Vec2(distance, 0);
+        press(kOnFirstCard);
+        moveFinger(end);
+        director().touch(TouchPhase::Canceled, end);
+        settle();
+        ASSERT_TRUE(shows("TOURNAMENT"));
+        EXPECT_EQ(row.x(), 0);
+    }
+}
+
 TEST_F(Hall, TheBottomBarLeadsToTheCoinStoreAndTheArena) {
     enterHall();
     choose("STORE");
