@@ -47,8 +47,9 @@ def new_game(w, h):
 @common.picture("card-3-mini.png", (263, 401))
 def any_machine(w, h):
     """Its middle is left dark for the banner's spinner."""
-    yield framed(0, 0, w, h, linear(PINK.deep, VIOLET.deep, VIOLET.dark), 18, rim_width=4)
-    yield clip(inset(0, 0, w, h, 5, WHITE, 18), rays(w / 2, 110, 300, PINK.light, 18, 0.4), sparkles(w, h, 18))
+    card = (2, 2, w - 4, h - 4)  # The level cards tilt it, and a rim on the picture's very edge would be jagged.
+    yield framed(*card, linear(PINK.deep, VIOLET.deep, VIOLET.dark), 18, rim_width=4)
+    yield clip(inset(*card, 5, WHITE, 18), rays(w / 2, 110, 300, PINK.light, 18, 0.4), sparkles(w, h, 18))
     yield shadow(star(w / 2 - 52, 52, 19), star(w / 2 + 52, 52, 19), star(w / 2, 42, 28), sevens(w / 2, 118, 210))
     yield glow(w / 2, 320, 120, GOLD.base, 0.4, ry=70)
     yield hoard(chip, w / 2, 305, 200)
