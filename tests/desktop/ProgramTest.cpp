@@ -1,15 +1,14 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <future>
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 
 #include "core/model/DataManager.h"
 #include "engine/io/Files.h"
-#include "support/Loopback.h"
 #include "support/Process.h"
+#include "support/ScriptedServer.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -23,27 +22,6 @@ constexpr Seconds kTimeToEnd = 20s; // The search for leaks comes on top.
 #else
 constexpr Seconds kTimeToEnd = 1s;
 #endif
-
-/// Takes connections and never answers.
-class SilentServer {
-public:
-    SilentServer() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(18080)};
-        inet_pton(AF_INET, support::ownLoopbackAddress().c_str(), &address.sin_addr);
-        EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        listen(_socket, 4);
-    }
-    ~SilentServer() { close(_socket); }
-
-    [[nodiscard]] static std::string url() { return "http://" + support::ownLoopbackAddress() + ":18080"; }
-    [[nodiscard]] bool waitForCaller() const {
-        pollfd wanted{_socket, POLLIN};
-        return poll(&wanted, 1, 60'000) == 1;
-    }
-
-private:
-    int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-};
 
 class Program : public testing::Test {
 protected:
@@ -81,9 +59,14 @@ TEST_F(Program, EndsQuietlyOnASignalWithARequestUnderWay) {
     lumora::currentAccount().setToken("t");
     lumora::DataManager::getInstance()->createAccount();
 
-    const SilentServer server;
-    Process game = start({"--server", SilentServer::url(), "--data-dir", home.path()});
-    ASSERT_TRUE(server.waitForCaller());
+    std::promise<void> asked;
+    std::once_flag once;
+    const ScriptedServer silent([&](Peer peer) {
+        std::call_once(once, [&asked] { asked.set_value(); });
+        peer.waitForHangUp();
+    });
+    Process game = start({"--server", silent.url("http"), "--data-dir", home.path()});
+    ASSERT_EQ(asked.get_future().wait_for(60s), std::future_status::ready);
 
     game.signal(SIGTERM);
     EXPECT_EQ(game.waitForExit(kTimeToEnd), 0);

@@ -102,7 +102,10 @@ void ApiClient::_showError(const ApiCall& call, const ApiReply& reply, const std
     if (choices.otherButton) {
         box.buttons.push_back(*choices.otherButton);
     }
-    showMessageBox(call.showsBoxesOnParent && _owner.parent() ? *_owner.parent() : _owner, box);
+    if (_lastBox && _lastBox->isClosing() && box.hidesOwner) {
+        _lastBox->onClose({}); // Its "RETRY" has failed at once, and the owner is to stay hidden.
+    }
+    _lastBox = showMessageBox(call.showsBoxesOnParent && _owner.parent() ? *_owner.parent() : _owner, box);
 }
 
 } // namespace lumora

@@ -75,6 +75,7 @@ private:
 
     engine::Node& _owner;
     std::map<RequestId, ApiCall> _awaited;
+    engine::Weak<DialogLayer> _lastBox;
 };
 
 } // namespace lumora

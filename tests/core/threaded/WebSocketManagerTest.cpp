@@ -4,7 +4,7 @@
 #include "core/net/WebSocketManager.h"
 #include "server/LocalServer.h"
 #include "support/GameTest.h"
-#include "support/Loopback.h"
+#include "support/ScriptedHandshake.h"
 
 namespace lumora {
 namespace {
@@ -77,13 +77,21 @@ TEST_F(ArenaConnection, NotesArrivalsWhileNobodyListensAndForgetsADeadListener) 
 }
 
 TEST_F(ArenaConnection, CutsASilentServerAndKeepsTheConnectionMadeFromThatClose) {
+    const ScriptedServer silent(
+        [](Peer peer) {
+            shakeHands(peer);
+            peer.waitForHangUp();
+        },
+        server::kArenaPort);
+    useRealNetwork();
+    setServerAddress(*ServerAddress::parse(silent.url("http")));
     manager.setKeepAliveTiming(kHurried);
     manager.setSubDelegate(&table);
     table.reconnects = true;
-    server.setAnswersPings(false);
-    open();
+    manager.connect();
 
     ASSERT_TRUE(soon([this] { return table.closes == 1; }));
+    EXPECT_TRUE(logged("WebSocketManager::ping"));
     EXPECT_TRUE(manager.isConnecting());
     EXPECT_EQ(manager.getSubDelegate(), &table);
     table.reconnects = false;

@@ -1,5 +1,5 @@
-#include "ScriptedServer.h"
 #include "support/EngineTest.h"
+#include "support/ScriptedServer.h"
 
 using namespace engine;
 

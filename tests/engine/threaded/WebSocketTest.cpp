@@ -1,9 +1,7 @@
 #include <future>
 
-#include <boost/beast/websocket/detail/hybi13.hpp>
-
-#include "ScriptedServer.h"
 #include "support/EngineTest.h"
+#include "support/ScriptedHandshake.h"
 
 using namespace engine;
 
@@ -17,13 +15,6 @@ struct Frame {
     char opcode = kClose;
     std::string data;
 };
-
-void shakeHands(Peer peer) {
-    boost::beast::websocket::detail::sec_ws_accept_type proof;
-    boost::beast::websocket::detail::make_sec_ws_accept(proof, headerOf(peer.readHead(), "Sec-WebSocket-Key"));
-    peer.write("HTTP/1.1 101 OK\r\nUpgrade: websocket\r\nConnection: upgrade\r\nSec-WebSocket-Accept: " +
-               std::string(proof.data(), proof.size()) + "\r\n\r\n");
-}
 
 void writeFrame(Peer peer, const Frame& frame) {
     peer.write(std::string{static_cast<char>(kFinal | frame.opcode), static_cast<char>(frame.data.size())} +

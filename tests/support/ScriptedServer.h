@@ -50,8 +50,9 @@ inline std::string headerOf(const std::string& head, const std::string& name) {
 /// Runs the script for each connection, on a thread of its own, and then hangs up.
 class ScriptedServer {
 public:
-    explicit ScriptedServer(std::function<void(Peer)> script) : _script(std::move(script)) {
-        sockaddr_in address{.sin_family = AF_INET};
+    /// Port 0 takes any that is free.
+    explicit ScriptedServer(std::function<void(Peer)> script, std::uint16_t port = 0) : _script(std::move(script)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
         socklen_t size = sizeof address;
         ::inet_pton(AF_INET, support::ownLoopbackAddress().c_str(), &address.sin_addr);
         auto* anyAddress = reinterpret_cast<sockaddr*>(&address);
