@@ -1,0 +1,327 @@
+// The real game, really drawn, against the local server over real sockets, by touches alone. It leaves a picture of
+// every screen and dialog in the build folder's screens/.
+
+#include <fmt/core.h>
+
+#include "core/net/ServerAddress.h"
+#include "core/platform/CommonHelper.h"
+#include "desktop/DesktopJavaSide.h"
+#include "engine/io/Files.h"
+#include "server/LocalServer.h"
+#include "support/GameTest.h"
+#include "support/GameTour.h"
+#include "support/Loopback.h"
+
+namespace {
+
+using namespace engine;
+using namespace lumora;
+
+constexpr Vec2 kOutside{20, 330};
+constexpr Seconds kWeek = 7 * 24h;
+
+class Playthrough : public support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        useRealRenderer();
+        useRealNetwork();
+        startServer();
+        setJavaSide(std::make_unique<DesktopJavaSide>());
+        beforeEachFrame([frame = 0]() mutable {
+            if (++frame % 20 == 0) {
+                director().draw();
+            }
+        });
+    }
+
+    void startServer() {
+        // One level short of the last machine, so that the tour sees it locked and then unlocked.
+        localServer.emplace(server::Listen{.host = support::ownLoopbackAddress(), .tickInterval = 2ms},
+                            server::Options{.dataFolder = serverData.path(),
+                                            .pictureFolder = installedResourceFolder("lumorastar") + "/server",
+                                            .seed = 1,
+                                            .clock = wallClock,
+                                            .welcome{.level = 9, .chips = 200'000}});
+        ASSERT_FALSE(localServer->failure()) << localServer->failure()->message;
+        setServerAddress(*ServerAddress::parse(localServer->baseUrl()));
+    }
+
+    void snap(std::string_view name) { saveScreenshot(fmt::format("{:02}-{}", ++_pictures, name)); }
+
+    void see(std::string_view what, std::string_view name, Seconds rest = 0.7s) {
+        tour.await(what, rest);
+        snap(name);
+    }
+
+    void dismiss() {
+        tap(kOutside);
+        wait(0.3s);
+    }
+
+    void turnPages(std::string_view name, int count) {
+        for (int page = 1; page <= count; ++page) {
+            see("pageView", fmt::format("{}-{}", name, page));
+            if (page < count) {
+                tap("right_btn");
+            }
+        }
+        dismiss();
+    }
+
+    static bool showsChips(int chips) { return shows(CommonHelper::formatCurrencyWithSeparator(chips)); }
+
+    void arriveAsGuest() {
+        launch();
+        see("Loading...", "loading", 0s);
+        see("login-guest.png", "login");
+        pressBack();
+        see("Do you want to exit?", "exit-question");
+        tour.choose("NO");
+        tour.choose("login-guest.png");
+
+        see("collectBtn", "login-award");
+        tap("collectBtn");
+        wait(0.9s);
+        snap("login-award-collected");
+        see("buyBtn", "special-offer");
+        tour.choose("buyBtn");
+        see("SUCCESS", "purchase-success");
+        tour.choose("OK");
+        dismiss();
+        see("SPECIAL BONUS", "hall", 3s);
+        EXPECT_GT(currentAccount().getChip(), 200'000);
+        EXPECT_GT(currentAccount().getCoin(), 600);
+    }
+
+    void useTheHall() {
+        const int chips = currentAccount().getChip();
+        tap("SPECIAL BONUS");
+        see("SPECIAL BONUS IN", "hall-bonus", 0.9s);
+        wait(2s);
+        EXPECT_GT(currentAccount().getChip(), chips);
+
+        tour.choose("STORE");
+        see("COIN STORE", "store-coins");
+        tour.choose("p2_coin_buy");
+        tour.choose("OK");
+        tour.choose("tab_chip");
+        see("CHIP STORE", "store-chips");
+        tour.choose("p2_buy");
+        tour.choose("OK");
+        tour.choose("close");
+        EXPECT_TRUE(showsChips(currentAccount().getChip()));
+
+        tour.choose("level.png");
+        see("NEXT LEVEL", "next-level");
+        tour.choose("OK");
+        tour.choose("blank.png"); // The banner.
+        tour.await("bg");
+        dismiss();
+
+        drag({1000, 320}, {300, 320});
+        see("LOCKED", "hall-dragged");
+        tap("slot-icon-05-bg.png");
+        see("New slot game will be\navailable very soon!", "toast");
+        wait(2s);
+        drag({200, 320}, {1100, 320});
+    }
+
+    void playMachine(int number) {
+        const std::string name = fmt::format("machine-{}", number);
+        tour.enterMachine(number);
+        snap(name);
+        tour.choose("WIN");
+        turnPages(name + "-help", 3);
+        tap("SPIN");
+        wait(0.55s);
+        snap(name + "-rolling");
+        tour.spinUntil("line");
+        wait(0.3s);
+        snap(name + "-win");
+        tour.clearInterruptions();
+    }
+
+    void playClassicAtLength() {
+        playMachine(1);
+        tour.choose("plus.png"); // BET, as the frontmost.
+        tour.choose("minus.png");
+        tour.spinUntil("EPIC WIN!");
+        see("EPIC WIN!", "epic-win", 0.9s);
+        tour.spinUntil("second_btn");
+        see("second_btn", "bonus-game");
+        tap("second_btn");
+        wait(1.3s);
+        snap("bonus-award");
+        tour.clearInterruptions();
+
+        press(locate("SPIN"));
+        wait(1s);
+        snap("hold-for-auto-spin");
+        tour.await("STOP");
+        release();
+        snap("auto-spin");
+        tap({1050, 45});
+        tour.clearInterruptions();
+    }
+
+    void renameFromTheConsole() {
+        tour.choose("ring.png");
+        see("PROFILE", "profile");
+        tour.choose("RENAME");
+        tour.choose("renameText");
+        type("Star & Co");
+        see("Star & Co", "rename");
+        tour.choose("renameBtn");
+        tour.await("Rename success~", 2.5s);
+        dismiss();
+        EXPECT_TRUE(shows("Star & Co"));
+    }
+
+    void levelUp() {
+        tour.spinUntil([] { return currentAccount().getLevel() > 9; });
+        if (shows("9")) {
+            see("LEVEL UP", "level-up");
+        }
+        tour.clearInterruptions();
+    }
+
+    void loseTheServerInMidSpin() {
+        localServer.reset();
+        tap("SPIN");
+        see("Network unavailable.", "network-error");
+        startServer();
+        tour.choose("RETRY");
+        tour.clearInterruptions();
+    }
+
+    void playArenaRound() {
+        tour.choose("TOURNAMENT");
+        see("ENTRY PRICE", "arena-hall", 3s);
+        tour.enterTable(1);
+        see("GS-GAME.png", "arena-start");
+        see("Choosing a Banker...", "arena-roulette", 2.5s);
+        see("Time-Y.png", "arena-countdown");
+        tap("SPIN");
+        see("Done.png", "arena-spinning", 0.5s);
+        see("N-BG.png", "arena-wins", 1.7s);
+        ASSERT_TRUE(waitUntil([] { return shows("youwin-01.png") || shows("lose-01.png") || shows("draw-02.png"); }));
+        wait(1.2s);
+        snap("arena-outcome");
+        if (waitUntil([] { return shows("coin.png"); }, 4s)) {
+            see("coin.png", "arena-transfer");
+        }
+        see("N-02-bg.png", "arena-result");
+        EXPECT_TRUE(shows(CommonHelper::formatCurrency(currentAccount().getChip())));
+
+        tour.choose("head-bg-endways.png");
+        tour.choose("Like");
+        see("Report", "other-player");
+        dismiss();
+        tour.choose("help.png");
+        turnPages("arena-help", 5);
+    }
+
+    void loseTheTable() {
+        localServer.reset();
+        see("REJOIN", "cut-off");
+        startServer();
+        tour.choose("REJOIN");
+        // Until a spin has won something, for a place in the ranking.
+        tour.spinUntil([] { return count("N-BG.png") == 5 && !shows("0"); });
+        tour.goBackTo("ENTRY PRICE");
+    }
+
+    void endTheSeason() {
+        tour.choose("pvp-bg-01.png");
+        turnPages("season", 2);
+        tour.goBackTo("TOURNAMENT");
+        skipClock(kWeek);
+        tour.choose("TOURNAMENT");
+        see("awards.png", "arena-hall-award");
+        tap("awards.png");
+        see("AWARDS", "season-award");
+        tour.choose("OK");
+        tour.goBackTo("collectBtn");
+        dismiss();
+    }
+
+    void bindFacebook() {
+        tour.choose("FB.png");
+        see("FACEBOOK", "facebook-question");
+        tap("LOGIN");
+        see("Loading...", "facebook-loading", 0.1s);
+    }
+
+    void closeGreetings() {
+        tour.await("TOURNAMENT");
+        while (shows("close")) {
+            tour.choose("close");
+        }
+    }
+
+    void logOut() {
+        tour.choose("set.png");
+        tour.choose("Logout");
+        see("LOGOUT", "logout-question");
+        tap("LOGOUT");
+        tour.await("login-guest.png");
+        EXPECT_TRUE(currentAccount().isEmpty());
+    }
+
+    support::GameTour tour{*this};
+    support::TemporaryFolder serverData;
+    std::optional<server::LocalServer> localServer;
+
+private:
+    int _pictures = 0;
+};
+
+TEST_F(Playthrough, FromTheFirstStartToTheLogout) {
+    arriveAsGuest();
+    useTheHall();
+
+    tour.enterMachine(3);
+    levelUp();
+    tour.goBackTo("TOURNAMENT");
+    playClassicAtLength();
+    renameFromTheConsole();
+    loseTheServerInMidSpin();
+    for (const int number : {2, 3, 4}) {
+        const int shownChips = currentAccount().getChip();
+        EXPECT_TRUE(showsChips(shownChips));
+        tour.goBackTo("TOURNAMENT");
+        EXPECT_TRUE(showsChips(shownChips)) << "the server holds another balance than the machine showed";
+        playMachine(number);
+    }
+    tour.goBackTo("TOURNAMENT");
+
+    playArenaRound();
+    loseTheTable();
+    endTheSeason();
+
+    tour.choose("set.png");
+    tour.choose("ON");
+    see("OFF", "settings");
+    dismiss();
+
+    const std::string firstAccount = currentAccount().getId();
+    bindFacebook();
+    closeGreetings();
+    see("ring.png", "hall-facebook");
+    logOut();
+
+    // Another guest finds that this Facebook user already has an account, switches to it, and has it after a restart.
+    tour.choose("login-guest.png");
+    closeGreetings();
+    bindFacebook();
+    see("IS THIS YOU?", "welcome-back");
+    tour.choose("Yes");
+    closeGreetings();
+    launch();
+    tour.await("TOURNAMENT");
+    EXPECT_EQ(currentAccount().getId(), firstAccount);
+    EXPECT_EQ(currentAccount().getName(), "Star & Co");
+}
+
+} // namespace
