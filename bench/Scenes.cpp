@@ -30,6 +30,11 @@ class IdleRenderer final : public Renderer {
     [[nodiscard]] bool needsPixels() const override { return true; }
 };
 
+void drawFrame() {
+    director().draw();
+    currentRenderer().finish();
+}
+
 } // namespace
 
 Scenes::Scenes() {
@@ -59,15 +64,14 @@ void Scenes::_record(FrameTimes& times, int frames) {
         const auto start = Clock::now() - std::chrono::duration_cast<Clock::duration>(_game.lastFrameCost());
         director().runningScene()->render(idle, {});
         times.logic.push_back(millisecondsSince(start));
-        director().draw();
-        currentRenderer().finish();
+        drawFrame();
         times.finished.push_back(millisecondsSince(start));
     }
 }
 
 FrameTimes Scenes::dragHall() {
     FrameTimes times;
-    director().draw();
+    drawFrame();
     _game.press({1000, 320});
     for (int frame = 0; frame <= 360; ++frame) {
         director().touch(TouchPhase::Moved, {550 + 450 * std::cos(frame * std::numbers::pi / 60), 320});
@@ -83,7 +87,7 @@ FrameTimes Scenes::epicWin() {
     _tour.enterMachine(1);
     for (int win = 0; win < 2; ++win) {
         _tour.spinUntil("EPIC WIN!");
-        director().draw();
+        drawFrame();
         _record(times, 150);
         _tour.clearInterruptions();
     }
@@ -97,7 +101,7 @@ FrameTimes Scenes::flyingCoins() {
     _tour.enterTable(1);
     for (int flight = 0; flight < 3; ++flight) {
         _tour.spinUntil("coin.png");
-        director().draw();
+        drawFrame();
         _record(times, 100);
         _game.wait(8s);
     }
@@ -109,7 +113,7 @@ FrameTimes Scenes::flyingCoins() {
 FrameTimes Scenes::openDialogs() {
     FrameTimes times;
     const auto open = [&](std::string_view opener) {
-        director().draw();
+        drawFrame();
         const Vec2 point = Screen::locate(opener);
         const auto start = Clock::now();
         director().touch(TouchPhase::Began, point);
@@ -140,7 +144,7 @@ FrameTimes Scenes::endSpins() {
     for (const int machine : {2, 4}) {
         _tour.enterMachine(machine);
         for (int spin = 0; spin < 3; ++spin) {
-            director().draw();
+            drawFrame();
             _game.tap("SPIN");
             _game.wait(1.5s);
             _record(times, 200);
@@ -154,14 +158,14 @@ FrameTimes Scenes::endSpins() {
 void Scenes::visitEveryScene() {
     for (int machine = 1; machine <= kMachines; ++machine) {
         _tour.enterMachine(machine);
-        director().draw();
+        drawFrame();
         _tour.goBackTo("TOURNAMENT");
     }
     _tour.choose("TOURNAMENT");
     for (int table = 1; table <= kTables; ++table) {
         _tour.enterTable(table);
         _tour.spinUntil("N-02-bg.png");
-        director().draw();
+        drawFrame();
         _tour.goBackTo("ENTRY PRICE");
     }
     _tour.goBackTo("TOURNAMENT");
@@ -175,8 +179,7 @@ void Scenes::_spin(int count) {
 
 double Scenes::_residentMb() {
     _game.debugLines.clear();
-    director().draw();
-    currentRenderer().finish();
+    drawFrame();
     malloc_trim(0);
     long total = 0;
     long resident = 0;
@@ -192,7 +195,7 @@ double Scenes::growthMb() {
             _tour.goBackTo("TOURNAMENT");
         }
     };
-    visitMachines(kMachines + 1, 20);
+    visitMachines(2 * kMachines + 1, 20); // Ends on the same machine as the run that follows.
     const double before = _residentMb();
     visitMachines(25, 40);
     return _residentMb() - before;

@@ -1,4 +1,5 @@
-"""What the loading screen preloads for each scene: the sheets that it needs, and its largest pictures."""
+"""What the loading screen preloads for each scene: the sheets that it needs, its backdrops, and the pictures that
+would stall a frame if they were decoded when a dialog opens or a win begins."""
 
 from xml.etree import ElementTree
 
@@ -7,18 +8,23 @@ from pipeline.rules import RULES
 
 HALO = "ChipsHalo.pvr.ccz"  # Its frames reach the cache in no other way.
 WIN_GLOW = "hechengzhuangtai.xml"
+DIALOGS = ["alphabet-export.png", "ribbon.png", "amount.png", "figures.png", "store-bg.png", "lv-bg.png"]
+PLAYING = [WIN_GLOW, "bmfont-win-label-export.png", "levelup-halo.png", "help-bg.png"]
+MACHINE = [HALO, "bmfont-win-num-export.png", "times-num-export.png", "chip-boom.png", "bonus-stage.png",
+           "bonus-rays.png", "bonus-title.png", "bonus-box-light.png"]
+TABLE = ["arena-table.png", "N-[GYRP]-export.png", "GS-BG-0?.png", "youwin-0[23].png", "lose-0[45].png"]
 TYPES = {".png": "png", ".ccz": "pvr", ".xml": "armature"}
 
 
 def scenes():
     """Yields the id, the name and the file patterns of each scene."""
     yield 1, "Login", ["login-*.png"]
-    yield 100, "GameHall", [HALO, "background.png", "slot-icon-*-bg.png"]
-    yield 101, "ArenaGameHall", ["background.png", "pvp-bg-0?.png"]
+    yield 100, "GameHall", [HALO, "background.png", *DIALOGS, "special-offer-bg.png", "bmfont-win-num-export.png"]
+    yield 101, "ArenaGameHall", ["background.png", *DIALOGS, "season-bg.png", "season-ranking.png"]
     for machine in RULES.machines:
         world = [f"{machine.theme.prefix}-{part}" for part in ("symbols.pvr.ccz", "bg.png", "table.png")]
-        name, extra = ("Arena", "arena-table.png") if machine.is_arena else ("Machine", HALO)
-        yield machine.id, f"{machine.theme.title} {name}", [*world, WIN_GLOW, extra]
+        name, extra = ("Arena", TABLE) if machine.is_arena else ("Machine", MACHINE)
+        yield machine.id, f"{machine.theme.title} {name}", [*world, *DIALOGS, *PLAYING, *extra]
 
 
 def matching(pattern):

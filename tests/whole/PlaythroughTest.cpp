@@ -6,6 +6,7 @@
 #include "core/net/ServerAddress.h"
 #include "core/platform/CommonHelper.h"
 #include "desktop/DesktopJavaSide.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/io/Files.h"
 #include "server/LocalServer.h"
 #include "support/GameTest.h"
@@ -31,6 +32,7 @@ protected:
         beforeEachFrame([frame = 0]() mutable {
             if (++frame % 20 == 0) {
                 director().draw();
+                currentRenderer().finish();
             }
         });
     }

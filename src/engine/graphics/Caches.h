@@ -28,8 +28,12 @@ struct Animation {
     Seconds frameTime;
 };
 
+/// Textures that nothing uses stay for as long as all together fit the budget; the least recently asked for go first.
 class TextureCache {
 public:
+    /// Room for the busiest scene with all that it preloads.
+    static constexpr std::size_t kBudgetBytes = std::size_t{40} << 20;
+
     /// Loads the file on first use.
     [[nodiscard]] Texture* get(std::string_view file);
     /// The whole of that file as a frame; one without a texture when it is missing.
@@ -51,11 +55,18 @@ private:
         std::function<void(Texture*)> done;
     };
 
-    [[nodiscard]] Texture* _find(const std::string& path) const;
+    struct Entry {
+        Ref<Texture> texture;
+        std::uint64_t lastUse = 0;
+    };
+
+    [[nodiscard]] Texture* _find(const std::string& path);
+    void _makeRoomFor(Size size);
     Texture* _admit(std::string_view file, const std::string& path, const std::optional<TexturePixels>& pixels);
     void _finishLoad(std::uint64_t id, const std::optional<TexturePixels>& pixels);
 
-    std::map<std::string, Ref<Texture>> _textures; ///< By full path.
+    std::map<std::string, Entry> _textures; ///< By full path.
+    std::uint64_t _useCount = 0;
     std::map<std::uint64_t, Load> _loads;
     std::uint64_t _lastLoadId = 0;
     Worker _worker;

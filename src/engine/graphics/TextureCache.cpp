@@ -20,6 +20,10 @@ std::optional<TexturePixels> readPixels(const std::string& path, bool needsPixel
     return image ? std::optional(TexturePixels::from(std::move(*image))) : std::nullopt;
 }
 
+std::size_t bytesOf(Size size) {
+    return static_cast<std::size_t>(size.width * size.height) * Image::kBytesPerPixel;
+}
+
 } // namespace
 
 Texture* TextureCache::get(std::string_view file) {
@@ -54,9 +58,29 @@ void TextureCache::_finishLoad(std::uint64_t id, const std::optional<TexturePixe
     }
 }
 
-Texture* TextureCache::_find(const std::string& path) const {
+Texture* TextureCache::_find(const std::string& path) {
     const auto found = _textures.find(path);
-    return found == _textures.end() ? nullptr : found->second.get();
+    if (found == _textures.end()) {
+        return nullptr;
+    }
+    found->second.lastUse = ++_useCount;
+    return found->second.texture;
+}
+
+void TextureCache::_makeRoomFor(Size size) {
+    std::size_t bytes = bytesOf(size);
+    std::map<std::uint64_t, std::string> unusedByAge;
+    for (const auto& [path, entry] : _textures) {
+        bytes += bytesOf(entry.texture->size());
+        if (entry.texture->referenceCount() == 1) {
+            unusedByAge[entry.lastUse] = path;
+        }
+    }
+    for (auto oldest = unusedByAge.begin(); bytes > kBudgetBytes && oldest != unusedByAge.end(); ++oldest) {
+        const Ref<Texture> dropped = _textures.extract(oldest->second).mapped().texture;
+        bytes -= bytesOf(dropped->size());
+        releaseLater(dropped); // Someone may have asked for it a moment ago.
+    }
 }
 
 Texture* TextureCache::_admit(std::string_view file, const std::string& path,
@@ -65,15 +89,16 @@ Texture* TextureCache::_admit(std::string_view file, const std::string& path,
         logBadResource(file, path.empty() ? "not found" : "not a picture");
         return nullptr;
     }
-    return _textures[path] = make<Texture>(*pixels);
+    _makeRoomFor(pixels->size);
+    return (_textures[path] = {make<Texture>(*pixels), ++_useCount}).texture;
 }
 
 bool TextureCache::holds(const Texture* texture) const {
-    return std::ranges::any_of(_textures, [texture](const auto& entry) { return entry.second.get() == texture; });
+    return std::ranges::any_of(_textures, [texture](const auto& entry) { return entry.second.texture == texture; });
 }
 
 void TextureCache::purgeUnused() {
-    std::erase_if(_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    std::erase_if(_textures, [](const auto& entry) { return entry.second.texture->referenceCount() == 1; });
 }
 
 void TextureCache::clear() {

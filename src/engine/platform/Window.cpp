@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the GL driver loaded. Unloaded, what its globals held would count as leaks, under no name to suppress them by.
@@ -29,6 +30,14 @@ void chooseVideoDrivers() {
     std::string drivers = isSet(std::getenv("DISPLAY")) ? "x11," : "";
     drivers += isSet(std::getenv("WAYLAND_DISPLAY")) ? "wayland,kmsdrm" : "kmsdrm";
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+}
+
+/// Pictures come and go in blocks of megabytes. Left to itself, glibc soon takes such blocks from the heap, where the
+/// holes that they leave stay resident.
+void mapLargeBlocksApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 bool startVideo() {
@@ -66,6 +75,7 @@ std::unique_ptr<View> openWindow(const std::string& title, Size size, const Surf
 }
 
 std::unique_ptr<Window> Window::open(const std::string& title, Size size, const SurfaceFormat& format) {
+    mapLargeBlocksApart();
     std::unique_ptr<Window> window(new Window(size));
     if (!startVideo()) {
         lastFailure = "no display to open a window on";

@@ -2,10 +2,18 @@
 
 #include <fmt/core.h>
 
+#include "engine/graphics/Caches.h"
+
 namespace lumora {
 
 void HelpDialog::_showPicture(const std::string& page, const std::string& picture) {
-    _root->get<engine::ImageWidget>(page + "PanelContent")->setPicture(picture);
+    // In the background: decoding all pages at once would stall the dialog's opening.
+    const engine::Weak content = _root->get<engine::ImageWidget>(page + "PanelContent");
+    engine::textureCache().loadAsync(picture, [content, picture](const engine::Texture* texture) {
+        if (content && texture) {
+            content->setPicture(picture);
+        }
+    });
 }
 
 void HelpDialog::_showPayTable(const rules::Theme& theme) {

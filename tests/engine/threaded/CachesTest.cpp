@@ -35,6 +35,28 @@ TEST_F(Caches, PurgeSparesASheetInUseAndAPurgedOneLoadsAgain) {
     EXPECT_EQ(frameCache().get("blue").source, Rect(8, 0, 4, 4));
 }
 
+TEST_F(Caches, OverItsBudgetDropsTheLeastRecentlyUsedOfWhatIsNotShown) {
+    constexpr int kSide = 1024;
+    constexpr int kFitting = TextureCache::kBudgetBytes / (kSide * kSide * Image::kBytesPerPixel);
+    const std::string bytes = plainImage(kSide, kSide, kRed).encodePng(Image::Channels::Rgb);
+    std::vector<Weak<Texture>> loaded;
+    const auto load = [&] {
+        const std::string name = std::to_string(loaded.size()) + ".png";
+        writeResource(name, bytes);
+        loaded.emplace_back(textureCache().get(name));
+        step();
+    };
+    while (std::ssize(loaded) < kFitting) {
+        load();
+    }
+    show(Sprite::fromTexture(loaded[0]));
+    (void)textureCache().get("1.png");
+    load();
+
+    EXPECT_TRUE(loaded[0] && loaded[1] && loaded[3]);
+    EXPECT_FALSE(loaded[2]);
+}
+
 TEST_F(Caches, AsyncLoadsCallBackLaterInOrderAndOnFailureToo) {
     useRealRenderer();
     const std::string cached = savePicture("cached.png", plainImage(1, 1, kRed));
