@@ -8,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "hall/loading/StartLoadingScene.h"
+#include "hall/loading/TitleScreen.h"
 
 namespace lumora {
 
@@ -32,14 +33,15 @@ SurfaceFormat AppDelegate::surfaceFormat() const {
 }
 
 bool AppDelegate::onLaunch() {
+    setSearchPaths();
     if (!director().view()) {
+        decodeTitleArtAhead();
         director().setView(openWindow("LumoraStar", kDesignResolution, surfaceFormat()));
     }
     if (!director().view()) {
         return false;
     }
     director().setFrameInterval(1.0s / 60);
-    setSearchPaths();
     director().view()->setDesignResolution(kDesignResolution);
 
     DataManager::getInstance()->init();

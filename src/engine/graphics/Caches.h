@@ -40,6 +40,8 @@ public:
     [[nodiscard]] SpriteFrame frame(std::string_view file);
     /// Decodes on a worker. Calls back on the main thread, never inside this call, and on failure too.
     void loadAsync(std::string_view file, std::function<void(Texture*)> done);
+    /// Starts decoding for a get() that will follow. It needs no view yet, so the wait for the window can be used.
+    void decodeAhead(std::string_view file);
     /// Blocks until every load asked for so far has been posted to the main thread.
     void waitForLoads() { _worker.waitUntilIdle(); }
 
@@ -67,6 +69,7 @@ private:
 
     std::map<std::string, Entry> _textures; ///< By full path.
     std::uint64_t _useCount = 0;
+    std::map<std::string, std::function<std::optional<TexturePixels>()>> _decodedAhead; ///< Each waits for its thread.
     std::map<std::uint64_t, Load> _loads;
     std::uint64_t _lastLoadId = 0;
     Worker _worker;

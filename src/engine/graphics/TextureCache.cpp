@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <future>
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
@@ -28,8 +29,18 @@ std::size_t bytesOf(Size size) {
 
 Texture* TextureCache::get(std::string_view file) {
     const std::string path = files().find(file);
-    Texture* cached = _find(path);
-    return cached ? cached : _admit(file, path, readPixels(path, currentRenderer().needsPixels()));
+    if (Texture* cached = _find(path)) {
+        return cached;
+    }
+    const auto ahead = _decodedAhead.extract(path);
+    return _admit(file, path, ahead ? ahead.mapped()() : readPixels(path, currentRenderer().needsPixels()));
+}
+
+void TextureCache::decodeAhead(std::string_view file) {
+    const std::string path = files().find(file);
+    const auto pixels = std::make_shared<std::future<std::optional<TexturePixels>>>(
+        std::async(std::launch::async, readPixels, path, true));
+    _decodedAhead[path] = [pixels] { return pixels->get(); };
 }
 
 SpriteFrame TextureCache::frame(std::string_view file) {
@@ -103,6 +114,7 @@ void TextureCache::purgeUnused() {
 
 void TextureCache::clear() {
     _worker.stop();
+    _decodedAhead.clear();
     _loads.clear();
     _textures.clear();
 }
