@@ -9,6 +9,7 @@ from pipeline.rules import RULES
 HALO = "ChipsHalo.pvr.ccz"  # Its frames reach the cache in no other way.
 WIN_GLOW = "hechengzhuangtai.xml"
 DIALOGS = ["alphabet-export.png", "ribbon.png", "amount.png", "figures.png", "store-bg.png", "lv-bg.png"]
+HALL = ["special-offer-bg.png", "bmfont-win-num-export.png", "store-c*-[2-6].png", "title-ribbon.png"]
 PLAYING = [WIN_GLOW, "bmfont-win-label-export.png", "levelup-halo.png", "help-bg.png"]
 MACHINE = [HALO, "bmfont-win-num-export.png", "times-num-export.png", "chip-boom.png", "bonus-stage.png",
            "bonus-rays.png", "bonus-title.png", "bonus-box-light.png"]
@@ -19,7 +20,7 @@ TYPES = {".png": "png", ".ccz": "pvr", ".xml": "armature"}
 def scenes():
     """Yields the id, the name and the file patterns of each scene."""
     yield 1, "Login", ["login-*.png"]
-    yield 100, "GameHall", [HALO, "background.png", *DIALOGS, "special-offer-bg.png", "bmfont-win-num-export.png"]
+    yield 100, "GameHall", [HALO, "background.png", *DIALOGS, *HALL]
     yield 101, "ArenaGameHall", ["background.png", *DIALOGS, "season-bg.png", "season-ranking.png"]
     for machine in RULES.machines:
         world = [f"{machine.theme.prefix}-{part}" for part in ("symbols.pvr.ccz", "bg.png", "table.png")]

@@ -6,14 +6,18 @@
 
 namespace lumora {
 
+using namespace engine;
+
 void HelpDialog::_showPicture(const std::string& page, const std::string& picture) {
-    // In the background: decoding all pages at once would stall the dialog's opening.
-    const engine::Weak content = _root->get<engine::ImageWidget>(page + "PanelContent");
-    engine::textureCache().loadAsync(picture, [content, picture](const engine::Texture* texture) {
+    const Weak content = _root->get<ImageWidget>(page + "PanelContent");
+    const auto fill = [content, picture](const Texture* texture) {
         if (content && texture) {
             content->setPicture(picture);
         }
-    });
+    };
+    // In the background and one after another: all pages at once would stall the dialog's opening.
+    constexpr Seconds kStagger = 40ms;
+    after(page, kStagger * _picturesAskedFor++, [picture, fill] { textureCache().loadAsync(picture, fill); });
 }
 
 void HelpDialog::_showPayTable(const rules::Theme& theme) {

@@ -15,6 +15,9 @@ protected:
     void _showPicture(const std::string& page, const std::string& picture);
     /// Fills the pages "symbols" and "lines", with which every help ends.
     void _showPayTable(const rules::Theme& theme);
+
+private:
+    int _picturesAskedFor = 0;
 };
 
 } // namespace lumora
