@@ -21,7 +21,15 @@ void GameTour::await(std::string_view what, Seconds rest) {
     if (testing::Test::HasFailure()) {
         return; // The way is lost, and all that follows would only wait in vain.
     }
-    EXPECT_TRUE(_game.waitUntil([what] { return Screen::shows(what); }, 60s))
+    const auto hasCome = [this, what] {
+        // At a table, a level card can come at any spin.
+        if (Screen::shows("LEVEL UP") && what != "LEVEL UP") {
+            _game.tap("OK");
+            return false;
+        }
+        return Screen::shows(what);
+    };
+    EXPECT_TRUE(_game.waitUntil(hasCome, 60s))
         << what << " did not come; the screen has " << testing::PrintToString(Screen::texts());
     _game.wait(rest);
 }
@@ -54,16 +62,15 @@ void GameTour::goBackTo(std::string_view landmark) {
 }
 
 void GameTour::spinUntil(const std::function<bool()>& condition, Seconds limit) {
-    constexpr Seconds kPatience = 0.5s;
-    for (Seconds spent{}; spent < limit && !testing::Test::HasFailure(); spent += kPatience) {
-        if (!_dismissInterruption()) {
+    constexpr Seconds kGlance = 0.1s;
+    constexpr int kGlancesPerTap = 5;
+    for (int glance = 0; glance * kGlance < limit && !testing::Test::HasFailure(); ++glance) {
+        if (glance % kGlancesPerTap == 0 && !_dismissInterruption()) {
             _game.tap(kSpinButton);
         }
-        for (Seconds waited{}; waited < kPatience; waited += 0.1s) {
-            if (condition()) {
-                return;
-            }
-            _game.wait(0.1s);
+        _game.wait(kGlance);
+        if (condition()) {
+            return;
         }
     }
     ADD_FAILURE() << "spun in vain; the screen has " << testing::PrintToString(Screen::texts());
@@ -80,7 +87,7 @@ void GameTour::clearInterruptions() {
 }
 
 bool GameTour::_dismissInterruption() {
-    for (const char* way : {"OK", "second_btn"}) {
+    for (const char* way : {"CONTINUE", "OK", "second_btn"}) {
         if (Screen::shows(way)) {
             _game.tap(way);
             return true;

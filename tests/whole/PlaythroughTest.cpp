@@ -1,6 +1,8 @@
 // The real game, really drawn, against the local server over real sockets, by touches alone. It leaves a picture of
 // every screen and dialog in the build folder's screens/.
 
+#include <thread>
+
 #include <fmt/core.h>
 
 #include "core/net/ServerAddress.h"
@@ -30,6 +32,11 @@ protected:
         startServer();
         setJavaSide(std::make_unique<DesktopJavaSide>());
         beforeEachFrame([frame = 0]() mutable {
+            // The game's time stands still for the server, so that the tour is the same on a busy machine.
+            while (httpClient().isAwaitingResponses()) {
+                std::this_thread::sleep_for(1ms);
+                director().step(0s);
+            }
             if (++frame % 20 == 0) {
                 director().draw();
                 currentRenderer().finish();
@@ -37,14 +44,15 @@ protected:
         });
     }
 
-    void startServer() {
-        // One level short of the last machine, so that the tour sees it locked and then unlocked.
+    /// By default a guest is one level short of the last machine, so that the tour sees it locked and then unlocked.
+    void startServer(server::Welcome welcome = {.level = 9, .chips = 200'000}) {
+        localServer.reset();
         localServer.emplace(server::Listen{.host = support::ownLoopbackAddress(), .tickInterval = 2ms},
                             server::Options{.dataFolder = serverData.path(),
                                             .pictureFolder = installedResourceFolder("lumorastar") + "/server",
                                             .seed = 1,
                                             .clock = wallClock,
-                                            .welcome{.level = 9, .chips = 200'000}});
+                                            .welcome = welcome});
         ASSERT_FALSE(localServer->failure()) << localServer->failure()->message;
         setServerAddress(*ServerAddress::parse(localServer->baseUrl()));
     }
@@ -207,10 +215,7 @@ protected:
         tap("SPIN");
         see("Done.png", "arena-spinning", 0.5s);
         see("N-BG.png", "arena-wins", 1.7s);
-        ASSERT_TRUE(waitUntil([] { return shows("youwin-01.png") || shows("lose-01.png") || shows("draw-02.png"); }));
-        wait(1.2s);
-        snap("arena-outcome");
-        if (waitUntil([] { return shows("coin.png"); }, 4s)) {
+        if (waitUntil([] { return shows("coin.png"); }, 7s)) { // Unless all have drawn.
             see("coin.png", "arena-transfer");
         }
         see("N-02-bg.png", "arena-result");
@@ -219,6 +224,10 @@ protected:
         tour.choose("head-bg-endways.png");
         tour.choose("Like");
         see("Report", "other-player");
+        tap("Report");
+        see("CONFIRM", "report-question", 0.4s);
+        tap("NO");
+        wait(0.3s);
         dismiss();
         tour.choose("help.png");
         turnPages("arena-help", 5);
@@ -229,8 +238,22 @@ protected:
         see("REJOIN", "cut-off");
         startServer();
         tour.choose("REJOIN");
-        // Until a spin has won something, for a place in the ranking.
-        tour.spinUntil([] { return count("N-BG.png") == 5 && !shows("0"); });
+        tour.await("Choosing a Banker...");
+        tour.choose("set.png");
+        see("SETTINGS", "arena-settings");
+        dismiss();
+    }
+
+    void playUntilRanked() {
+        for (const auto& [words, name] :
+             {std::pair("lose-01.png", "arena-lose"), std::pair("draw-02.png", "arena-draw"),
+              std::pair("youwin-01.png", "arena-win")}) {
+            tour.spinUntil(words);
+            see(words, name, 1s);
+        }
+        ASSERT_TRUE(waitUntil([] { return shows("Are you still there?"); }, 150s));
+        see("CONTINUE", "idle-question");
+        tap("CONTINUE");
         tour.goBackTo("ENTRY PRICE");
     }
 
@@ -260,6 +283,19 @@ protected:
         while (shows("close")) {
             tour.choose("close");
         }
+    }
+
+    void runOutOfChips() {
+        tour.enterMachine(1);
+        tap("SPIN");
+        see("CHIPS LOW", "chips-low");
+        tap("BUY CHIPS");
+        tour.choose("p1_buy");
+        tour.choose("OK");
+        tour.choose("close");
+        EXPECT_TRUE(showsChips(4010));
+        tour.goBackTo("TOURNAMENT");
+        closeGreetings();
     }
 
     void logOut() {
@@ -300,6 +336,7 @@ TEST_F(Playthrough, FromTheFirstStartToTheLogout) {
 
     playArenaRound();
     loseTheTable();
+    playUntilRanked();
     endTheSeason();
 
     tour.choose("set.png");
@@ -314,8 +351,10 @@ TEST_F(Playthrough, FromTheFirstStartToTheLogout) {
     logOut();
 
     // Another guest finds that this Facebook user already has an account, switches to it, and has it after a restart.
+    startServer({.chips = 10});
     tour.choose("login-guest.png");
     closeGreetings();
+    runOutOfChips();
     bindFacebook();
     see("IS THIS YOU?", "welcome-back");
     tour.choose("Yes");

@@ -54,6 +54,7 @@ public:
     void setTimeouts(HttpTimeouts timeouts) { _timeouts = timeouts; }
     /// The completion is kept, run and destroyed on the main thread, so it may hold Refs.
     void send(HttpRequest request, Completion completion);
+    [[nodiscard]] bool isAwaitingResponses() const { return !_completions.empty(); }
 
     /// Gives up the requests under way. Without a transport, the real one is made when it is needed.
     void setTransport(std::unique_ptr<HttpTransport> transport);
