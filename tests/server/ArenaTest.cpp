@@ -63,7 +63,9 @@ protected:
         send(player, player.ready());
         wait(1s);
         send(player, spinFrame);
-        wait(1500ms);
+        wait(4s);
+        EXPECT_EQ(player.count(kRoundOver), 0) << "the reels have hardly stopped";
+        wait(1s);
     }
 
     std::list<Player> players;
@@ -179,7 +181,7 @@ TEST_F(Arena, ANewcomerSitsTheRoundOutAndASlowPlayerHoldsTheNextUpOnlyOnce) {
     EXPECT_EQ(slow.last(kDeparture)["leavePlayer/index"], newcomer.seat);
     EXPECT_EQ(slow.last(kArrival)["joinPlayer/id"], newcomer.id);
     send(slow, slow.spin());
-    wait(19s);
+    wait(5s + 19s);
     EXPECT_EQ(slow.count(kSpinResult), 5);
     EXPECT_EQ(newcomer.frames.size(), 1U);
 
@@ -189,7 +191,7 @@ TEST_F(Arena, ANewcomerSitsTheRoundOutAndASlowPlayerHoldsTheNextUpOnlyOnce) {
         EXPECT_EQ(other["status"] == 1, other["index"] != slow.seat);
     }
     send(newcomer, newcomer.spin());
-    wait(2s);
+    wait(5s);
     playRound(newcomer, newcomer.spin());
     EXPECT_EQ(newcomer.count(kRoundOver), 1);
     EXPECT_EQ(slow.count(kBanker), 1);
@@ -225,6 +227,7 @@ TEST_F(Arena, OnlyASpinOrTheBankBindsAPlayerWhoLeaves) {
     EXPECT_EQ(witness.count(kDeparture), 1);
     send(witness, witness.spin());
     send(*others[3], others[3]->spin());
+    wait(5s);
 
     const std::vector<Message> settled = witness.last(kRoundOver).list("playerList");
     EXPECT_EQ(settled.size(), 4U);

@@ -12,6 +12,7 @@ struct Hand {
     Time spinsAt;           ///< When the server spins for it.
     bool isFollowed;        ///< The seat's client has had this round's frames from the start.
     std::optional<int> win; ///< Once it has spun.
+    Time watchesUntil{};    ///< The round's result waits until the person has seen the reels stop.
 };
 
 /// What the table knows of whether a person is there.

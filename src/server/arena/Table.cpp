@@ -11,6 +11,8 @@ using namespace std::chrono_literals;
 constexpr Time kShortestPause = 1s; // Lets friends who sit down together begin together.
 constexpr Time kLongestPause = 20s; // The game plays a round's result back for about half of this.
 constexpr Time kLongestAbsence = 90s;
+// The game fades its reels out as soon as it has the result. They take three seconds to stop, and a win wants seeing.
+constexpr Time kWatchingTime = 5s;
 constexpr int kCountdownSpinsBeforeAsking = 3;
 
 } // namespace
@@ -79,6 +81,7 @@ void Table::onSpin(Seat& seat, bool isByCountdown) {
     if (!seat.follows() || !seat.hasToSpin()) {
         return;
     }
+    seat.hand->watchesUntil = _world.now() + kWatchingTime;
     _dealer->spin(seat);
     seat.presence.countdownSpins = isByCountdown ? seat.presence.countdownSpins + 1 : 0;
     if (seat.presence.countdownSpins >= kCountdownSpinsBeforeAsking) {
@@ -182,7 +185,10 @@ void Table::_advanceRound() {
             }
         }
     }
-    if (_seats.find(&Seat::hasToSpin) == nullptr) {
+    const auto holdsUpResult = [this](const Seat& seat) {
+        return seat.hasToSpin() || (seat.follows() && _world.now() < seat.hand->watchesUntil);
+    };
+    if (_seats.find(holdsUpResult) == nullptr) {
         _dealer->finish();
         _endRound();
     }
