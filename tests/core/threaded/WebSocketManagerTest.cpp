@@ -100,7 +100,8 @@ TEST_F(ArenaConnection, CutsASilentServerAndKeepsTheConnectionMadeFromThatClose)
 TEST_F(ArenaConnection, AnOldKeepAliveCannotCutTheNextConnection) {
     manager.setKeepAliveTiming(kHurried);
     manager.setSubDelegate(&table);
-    open();
+    manager.connect();
+    server.postSocketEvent({SocketEvent::Kind::Opened}); // In the same frame as the cut, however slow that frame is.
     server.dropSocket();
     std::this_thread::sleep_for(100ms); // The worker outlives a handled close, and asks for a disconnect.
 
