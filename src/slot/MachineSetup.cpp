@@ -65,7 +65,7 @@ RefList<SlotPayout> payoutsOf(const rules::Theme& theme) {
     return payouts;
 }
 
-SlotPayTable* payTableOf(const rules::Machine& row) {
+SlotPayTable* createPayTable(const rules::Machine& row) {
     auto* table = SlotPayTable::create();
     table->setBetPerLine(row.betPerLine);
     table->setBetStepPerLine(rules::kBetStep);
@@ -83,7 +83,7 @@ SlotPayTable* payTableOf(const rules::Machine& row) {
 } // namespace
 
 MachineSetup setUpMachine(const rules::Machine& row) {
-    return {configurationOf(row), payTableOf(row)};
+    return {configurationOf(row), createPayTable(row)};
 }
 
 SlotMachine* buildMachine(const rules::Machine& row) {

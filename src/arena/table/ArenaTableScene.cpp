@@ -156,21 +156,21 @@ void ArenaTableScene::_take(const frames::IdlePrompt& /*prompt*/) {
 
 void ArenaTableScene::_play(PVPGamePhase phase, const PhaseDone& done) {
     switch (phase) {
-    case PVPGamePhase::Connect: _connect(); break;
-    case PVPGamePhase::Join: _join(); break;
+    case PVPGamePhase::Connect: _pvpGamePhaseConnect(); break;
+    case PVPGamePhase::Join: _pvpGamePhaseJoin(); break;
     case PVPGamePhase::Ready: arenaLink().send(readyFrame()); break;
     default: return _round->play(phase, done);
     }
     done();
 }
 
-void ArenaTableScene::_connect() {
+void ArenaTableScene::_pvpGamePhaseConnect() {
     arenaLink().setSubDelegate(this);
     arenaLink().connect();
     _showWaiting("Connecting...");
 }
 
-void ArenaTableScene::_join() {
+void ArenaTableScene::_pvpGamePhaseJoin() {
     _showWaiting("Finding you a seat...");
     _seating->vacateAll();
     arenaLink().send(joinFrame(_id));

@@ -52,8 +52,8 @@ private:
     void _take(const auto& roundFrame) { _round->take(roundFrame); }
 
     void _play(PVPGamePhase phase, const PhaseDone& done);
-    void _connect();
-    void _join();
+    void _pvpGamePhaseConnect();
+    void _pvpGamePhaseJoin();
     void _showWaiting(std::string_view text);
 
     SceneId _id;

@@ -26,21 +26,21 @@ bool BankerRoulette::init() {
     _seating.clearBankerMarks();
     std::vector<Action> steps;
     for (const Pace& pace : kPaces) {
-        steps.push_back(call([this, pace] { _ticksPerStep = pace.ticksPerStep; }));
+        steps.push_back(call([this, pace] { _bankerTicksPerStep = pace.ticksPerStep; }));
         steps.push_back(delay(pace.duration));
     }
-    run(sequence(sequence(std::move(steps)), call([this] { _mayStop = true; })));
-    every(kTickTimer, kTick, [this] { _tick(); });
+    run(sequence(sequence(std::move(steps)), call([this] { _bankerMayStop = true; })));
+    every(kTickTimer, kTick, [this] { _turnRoundBankerSchedule(); });
     return true;
 }
 
-void BankerRoulette::_tick() {
-    if (_tickCount++ < _ticksPerStep) {
+void BankerRoulette::_turnRoundBankerSchedule() {
+    if (_bankerTickCount++ < _bankerTicksPerStep) {
         return;
     }
-    _tickCount = 0;
+    _bankerTickCount = 0;
     ArenaSeat& framed = _passFrameOn();
-    if (_mayStop) {
+    if (_bankerMayStop) {
         _stopIfAtBanker(framed);
     }
 }

@@ -14,7 +14,7 @@ public:
     bool init() override;
 
 private:
-    void _tick();
+    void _turnRoundBankerSchedule();
     /// Returns the seat that has the frame now.
     ArenaSeat& _passFrameOn();
     void _stopIfAtBanker(ArenaSeat& framed);
@@ -23,9 +23,9 @@ private:
     Seating& _seating;
     const GameResult& _round;
     PhaseDone _done;
-    int _ticksPerStep = 0; ///< Those that pass between two steps.
-    int _tickCount = 0;
-    bool _mayStop = false;
+    int _bankerTicksPerStep = 0; ///< Those that pass between two steps.
+    int _bankerTickCount = 0;
+    bool _bankerMayStop = false;
 };
 
 } // namespace lumora

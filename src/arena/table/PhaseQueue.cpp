@@ -34,19 +34,19 @@ void logProgress(const SocketMessage& message, const char* progress) {
 } // namespace
 
 void PhaseQueue::add(PVPGamePhase phase) {
-    const std::scoped_lock lock(_mutex);
-    _messages.emplace_back(SocketMessage::create())->setGamePhase(phase);
+    const std::scoped_lock lock(_queueMutex);
+    _messageQueue.emplace_back(SocketMessage::create())->setGamePhase(phase);
     debugLog("_addSocketMessage(PVPGamePhase::%s)", nameOf(phase));
 }
 
 void PhaseQueue::clear() {
-    const std::scoped_lock lock(_mutex);
-    _messages.clear();
+    const std::scoped_lock lock(_queueMutex);
+    _messageQueue.clear();
 }
 
 bool PhaseQueue::holds(PVPGamePhase phase) const {
-    const std::scoped_lock lock(_mutex);
-    return std::ranges::any_of(_messages, [phase](const SocketMessage* message) {
+    const std::scoped_lock lock(_queueMutex);
+    return std::ranges::any_of(_messageQueue, [phase](const SocketMessage* message) {
         return message->getGamePhase() == phase && message->getMessagePhase() != MessagePhase::Done;
     });
 }
@@ -60,13 +60,13 @@ void PhaseQueue::dispatch() {
 }
 
 Ref<SocketMessage> PhaseQueue::_nextToStart() {
-    const std::scoped_lock lock(_mutex);
-    while (!_messages.empty() && _messages.front()->getMessagePhase() == MessagePhase::Done) {
-        logProgress(*_messages.front(), "DONE");
-        _messages.pop_front();
+    const std::scoped_lock lock(_queueMutex);
+    while (!_messageQueue.empty() && _messageQueue.front()->getMessagePhase() == MessagePhase::Done) {
+        logProgress(*_messageQueue.front(), "DONE");
+        _messageQueue.pop_front();
     }
-    const bool isWaiting = !_messages.empty() && _messages.front()->getMessagePhase() == MessagePhase::Waiting;
-    return isWaiting ? _messages.front() : nullptr;
+    const bool isWaiting = !_messageQueue.empty() && _messageQueue.front()->getMessagePhase() == MessagePhase::Waiting;
+    return isWaiting ? _messageQueue.front() : nullptr;
 }
 
 } // namespace lumora

@@ -31,8 +31,8 @@ private:
     [[nodiscard]] engine::Ref<SocketMessage> _nextToStart();
 
     Handler _handler;
-    std::deque<engine::Ref<SocketMessage>> _messages;
-    mutable std::mutex _mutex; ///< Not held while a handler runs, so that it may look at the queue.
+    std::deque<engine::Ref<SocketMessage>> _messageQueue;
+    mutable std::mutex _queueMutex; ///< Not held while a handler runs, so that it may look at the queue.
 };
 
 } // namespace lumora

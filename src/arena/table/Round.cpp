@@ -76,16 +76,16 @@ void Round::take(const frames::RoundOver& outcome) {
 
 void Round::play(PVPGamePhase phase, const PhaseDone& done) {
     switch (phase) {
-    case PVPGamePhase::Start: return _start(done);
-    case PVPGamePhase::SelectBanker: return _selectBanker(done);
-    case PVPGamePhase::Spin: return _waitForSpin(done);
-    case PVPGamePhase::ShowSpinResult: return _showSpinResult(done);
-    case PVPGamePhase::ShowGameResultLayer: return _showGameResultLayer(done);
+    case PVPGamePhase::Start: return _pvpGamePhaseStart(done);
+    case PVPGamePhase::SelectBanker: return _pvpGamePhaseSelectBanker(done);
+    case PVPGamePhase::Spin: return _pvpGamePhaseWaitForSpin(done);
+    case PVPGamePhase::ShowSpinResult: return _pvpGamePhaseShowSpinResult(done);
+    case PVPGamePhase::ShowGameResultLayer: return _pvpGamePhaseShowGameResultLayer(done);
     case PVPGamePhase::ShowChipTransferToBanker:
         return playCoinFlights(_stage, _gameResult->getChipTransfers(), ChipFlow::ToBanker, done);
     case PVPGamePhase::ShowChipTransferFromBanker:
         return playCoinFlights(_stage, _gameResult->getChipTransfers(), ChipFlow::FromBanker, done);
-    case PVPGamePhase::ShowGameResult: return _showGameResult(done);
+    case PVPGamePhase::ShowGameResult: return _pvpGamePhaseShowGameResult(done);
     default: return done();
     }
 }
@@ -136,7 +136,7 @@ void Round::_showOverlay(RoundOverlay* overlay, const PhaseDone& done) {
     _stage.add(overlay)->onClose(done);
 }
 
-void Round::_start(const PhaseDone& done) {
+void Round::_pvpGamePhaseStart(const PhaseDone& done) {
     _console.reset(_gameResult->isPlaying());
     for (ArenaSlotCompanionLayer* card : _seating.cards()) {
         card->reset();
@@ -148,12 +148,12 @@ void Round::_start(const PhaseDone& done) {
     playSound("sound-arena-gamestart.mp3");
 }
 
-void Round::_selectBanker(const PhaseDone& done) {
+void Round::_pvpGamePhaseSelectBanker(const PhaseDone& done) {
     _console.showInfo("Choosing a Banker...");
     _stage.add(make<BankerRoulette>(_seating, *_gameResult, done));
 }
 
-void Round::_waitForSpin(const PhaseDone& done) {
+void Round::_pvpGamePhaseWaitForSpin(const PhaseDone& done) {
     for (ArenaSlotCompanionLayer* card : _seating.cards()) {
         if (isPlaying(*card)) {
             _cardsThatHaveSpun.contains(card) ? card->spinStop() : card->spin();
@@ -163,13 +163,13 @@ void Round::_waitForSpin(const PhaseDone& done) {
     isRoundOver ? done() : _ownSpin.beginTurn(done);
 }
 
-void Round::_showSpinResult(const PhaseDone& done) {
+void Round::_pvpGamePhaseShowSpinResult(const PhaseDone& done) {
     _table.machine().stopAnimation();
     _table.machine().run(fadeOut(kMachineFadeTime));
     _stage.run(sequence(delay(_table.badges().deal(_gameResult->isPlaying(), _seating.cards())), call(done)));
 }
 
-void Round::_showGameResultLayer(const PhaseDone& done) {
+void Round::_pvpGamePhaseShowGameResultLayer(const PhaseDone& done) {
     const PlayerGameResult* own = _ownResult();
     if (const int net = own ? own->getGameResult() : 0; net > 0) {
         _console.showInfo("You WIN!!!");
@@ -183,7 +183,7 @@ void Round::_showGameResultLayer(const PhaseDone& done) {
     }
 }
 
-void Round::_showGameResult(const PhaseDone& done) {
+void Round::_pvpGamePhaseShowGameResult(const PhaseDone& done) {
     _takeBalance();
     for (const PlayerGameResult* result : _gameResult->getPlayerGameResult()) {
         if (ArenaSeat* seat = _seating.seatOf(result->getIndex()); seat && seat->hasPlayer()) {

@@ -33,12 +33,12 @@ private:
     void _takeOwnSpin(const frames::SpinResult& spin);
     [[nodiscard]] RefList<ChipTransfer> _transfersOf(const frames::RoundOver& outcome) const;
 
-    void _start(const PhaseDone& done);
-    void _selectBanker(const PhaseDone& done);
-    void _waitForSpin(const PhaseDone& done);
-    void _showSpinResult(const PhaseDone& done);
-    void _showGameResultLayer(const PhaseDone& done);
-    void _showGameResult(const PhaseDone& done);
+    void _pvpGamePhaseStart(const PhaseDone& done);
+    void _pvpGamePhaseSelectBanker(const PhaseDone& done);
+    void _pvpGamePhaseWaitForSpin(const PhaseDone& done);
+    void _pvpGamePhaseShowSpinResult(const PhaseDone& done);
+    void _pvpGamePhaseShowGameResultLayer(const PhaseDone& done);
+    void _pvpGamePhaseShowGameResult(const PhaseDone& done);
 
     void _showOverlay(RoundOverlay* overlay, const PhaseDone& done);
     [[nodiscard]] const PlayerGameResult* _ownResult() const;

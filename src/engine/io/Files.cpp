@@ -66,7 +66,7 @@ std::string Files::require(std::string_view name) const {
 std::string Files::_search(std::string_view name) const {
     const fs::path root = _root;
     for (const std::string& folder : _searchPaths) {
-        if (const std::string path = root / folder / name; fileExists(path)) {
+        if (std::string path = root / folder / name; fileExists(path)) {
             return path;
         }
     }

@@ -198,6 +198,7 @@ public:
         std::thread(std::move(life)).detach();
     }
 
+    // NOLINTNEXTLINE(bugprone-exception-escape): waiting throws only on a future without a state, which this is not.
     ~BeastConnection() override {
         _link->abandon();
         _ended.wait_for(kLongestWaitForClose);

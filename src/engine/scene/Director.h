@@ -38,7 +38,6 @@ public:
     /// While the animation is stopped, step() does nothing.
     void stopAnimation();
     void startAnimation() { _isAnimating = true; }
-    [[nodiscard]] bool isAnimating() const { return _isAnimating; }
 
     /// Asks the main loop to end.
     void quit() { _isQuitting = true; }

@@ -42,7 +42,8 @@ void press(const Stamp& stamp, Stamp& canvas) {
         for (int column = 0; column < stamp.image.width; ++column, from += Image::kBytesPerPixel) {
             const Color color = stamp.ink.value_or(Color{from[0], from[1], from[2]});
             if (const int alpha = from[3] * color.alpha / 255) {
-                cover(&canvas.image.pixels[(start + column) * Image::kBytesPerPixel], color, alpha);
+                cover(&canvas.image.pixels[static_cast<std::size_t>(start + column) * Image::kBytesPerPixel], color,
+                      alpha);
             }
         }
     }

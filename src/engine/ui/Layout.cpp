@@ -45,9 +45,11 @@ void Layout::_play(int firstFrame, const Action& playing) {
 }
 
 Action Layout::_sweep(int firstFrame, int lastFrame) {
-    const TweenStep step = [this, first = static_cast<float>(firstFrame), last = static_cast<float>(lastFrame)](
-                               float progress) { _timeline.show(std::lerp(first, last, progress)); };
-    return tween(kFrameTime * (lastFrame - firstFrame), [step](Node&) { return step; });
+    const auto first = static_cast<float>(firstFrame);
+    const auto last = static_cast<float>(lastFrame);
+    return tween(kFrameTime * (lastFrame - firstFrame), [this, first, last](Node&) {
+        return [this, first, last](float progress) { _timeline.show(std::lerp(first, last, progress)); };
+    });
 }
 
 } // namespace engine

@@ -123,9 +123,8 @@ void LoadingScene::_reconnectOrGiveUp() {
         _loadSocket();
         return;
     }
-    _showSocketBox({.title = "NETWORK ERROR", .text = "Unable to join the slot game.", .buttons{{"OK", [this] {
-                                                                                                     _backAction();
-                                                                                                 }}}});
+    const BoxButton ok{"OK", [this] { _backAction(); }};
+    _showSocketBox({.title = "NETWORK ERROR", .text = "Unable to join the slot game.", .buttons{ok}});
 }
 
 /// The loading waits for the answer, even if the connection had been open.

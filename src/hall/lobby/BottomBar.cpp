@@ -58,7 +58,7 @@ void BottomBar::tap(Vec2 scenePoint) {
         playButtonTap();
     }
     switch (area) {
-    case Area::Bonus: _bonus->collect(); break;
+    case Area::Bonus: _bonus->collectBonus(); break;
     case Area::Tournament: leaveFor(SceneId::Hall, SceneId::ArenaHall); break;
     case Area::Store: openStore(_hall, StoreTab::Coin, [this] { _topBar.refresh(); }); break;
     case Area::None: break;

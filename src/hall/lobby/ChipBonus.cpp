@@ -88,7 +88,7 @@ void ChipBonus::_showGlow(bool isShown) {
     }
 }
 
-void ChipBonus::collect() {
+void ChipBonus::collectBonus() {
     if (bonusState() != BonusState::Ready) {
         return;
     }
@@ -97,7 +97,7 @@ void ChipBonus::collect() {
         .endpoint = "user/acceptDailyBonus",
         .onSuccess = [this](const Json& detail) { _takeBonus(detail); },
         .errorBox{.otherButton = BoxButton{"CANCEL"}},
-        .retry = [this] { collect(); },
+        .retry = [this] { collectBonus(); },
     });
 }
 

@@ -15,7 +15,7 @@ public:
 
     [[nodiscard]] bool isOnPlaque(engine::Vec2 scenePoint) const;
     /// Does nothing unless a bonus is ready.
-    void collect();
+    void collectBonus();
 
 private:
     void _refreshBonusStatus();

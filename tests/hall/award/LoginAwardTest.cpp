@@ -35,7 +35,7 @@ protected:
         return award;
     }
 
-    void collect() {
+    void collectBonus() {
         tap("COLLECT");
         server.reply(kCollect, R"({"chip":4321})");
     }
@@ -58,7 +58,7 @@ TEST_F(LoginAward, FliesTodaysChipsToTheBarAndClosesItself) {
     EXPECT_EQ(count("daily-bonus-bg2.png"), 2);
     EXPECT_EQ(textOf("day_7_bonus_count"), "700");
 
-    collect();
+    collectBonus();
     EXPECT_EQ(currentAccount().getChip(), 4321);
     EXPECT_EQ(currentAccount().getDailyBonusIsReceive(), 1);
     EXPECT_LT(distance(awaitNext(kChip), locate("day_3_bonus")), 1);
@@ -77,7 +77,7 @@ TEST_F(LoginAward, ClosingItWhileTheChipsFlyStopsTheirSound) {
     // The first closes just before the sound would start.
     for (const Seconds flight : {0.12s, 0.6s}) {
         openOnDay(1);
-        collect();
+        collectBonus();
         wait(flight);
         tapOutside();
         EXPECT_TRUE(std::exchange(isClosed, false));
@@ -89,7 +89,7 @@ TEST_F(LoginAward, ADayThatIsMissingOrOutOfRangeLeavesTheClosingToThePlayer) {
     for (const auto& [today, source] : {std::pair{5, "day_5_bonus"}, {0, "COLLECT"}, {2147483647, "COLLECT"}}) {
         openOnDay(today, 2);
         EXPECT_EQ(textOf("day_5_bonus_count"), "0");
-        collect();
+        collectBonus();
         EXPECT_LT(distance(awaitNext(kChip), locate(source)), 1) << today;
         wait(4s);
         EXPECT_FALSE(isClosed);
@@ -100,7 +100,7 @@ TEST_F(LoginAward, ADayThatIsMissingOrOutOfRangeLeavesTheClosingToThePlayer) {
 
 TEST_F(LoginAward, WithoutABarItClosesAtOnce) {
     openOnDay(1)->setBaseProfileLayer(nullptr);
-    collect();
+    collectBonus();
     settle();
     EXPECT_TRUE(isClosed);
     EXPECT_EQ(sounds.played("sound-dailybonus.mp3"), 1);

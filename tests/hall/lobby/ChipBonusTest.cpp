@@ -16,7 +16,7 @@ protected:
         enterHall();
     }
 
-    void collect() {
+    void collectBonus() {
         enterHaving(0, 0);
         tap(kPlaque);
         EXPECT_EQ(server.pending(kCollect).body, "token=t");
@@ -59,7 +59,7 @@ TEST_F(HallBonus, OpensByItselfWhenTheCountdownEnds) {
 }
 
 TEST_F(HallBonus, ChipsFlyToTheBarWhichShowsThemWhenTheShowerEnds) {
-    collect();
+    collectBonus();
     EXPECT_TRUE(shows("00:01:00"));
     EXPECT_FALSE(shows("blueGalaxy.plist"));
     const Vec2 icon = locate("silver-big.png");
@@ -81,7 +81,7 @@ TEST_F(HallBonus, ChipsFlyToTheBarWhichShowsThemWhenTheShowerEnds) {
 }
 
 TEST_F(HallBonus, LeavingDuringTheShowerSilencesIt) {
-    collect();
+    collectBonus();
     wait(0.5s);
     tap("TOURNAMENT");
     step();

@@ -1,6 +1,7 @@
 #include "engine/graphics/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <GLES2/gl2.h>
 
@@ -15,7 +16,7 @@ constexpr float kLargeQuad = 100 * 100;
 Batch::Tint tintOf(const Paint& paint, float vertexOpacity = 1) {
     const float opacity = std::clamp(paint.opacity * vertexOpacity, 0.0f, 1.0f);
     const auto faded = [opacity](int channel) {
-        return static_cast<std::uint8_t>(static_cast<float>(channel) * opacity + 0.5f);
+        return static_cast<std::uint8_t>(std::lrint(static_cast<float>(channel) * opacity));
     };
     return {faded(paint.color.red), faded(paint.color.green), faded(paint.color.blue),
             faded(paint.isAdditive ? 0 : UINT8_MAX)};
