@@ -16,9 +16,8 @@ namespace {
 class Sockets : public testing::Test {
 protected:
     void start() {
-        local.emplace(listen, Options{.dataFolder = folder.path(), .pictureFolder = folder.path(), .clock = [this] {
-                                          return now.load();
-                                      }});
+        const auto clock = [this] { return now.load(); };
+        local.emplace(listen, Options{.dataFolder = folder.path(), .pictureFolder = folder.path(), .clock = clock});
         ASSERT_FALSE(local->failure()) << local->failure()->message;
     }
 
@@ -61,7 +60,7 @@ TEST_F(Sockets, TwoPlayersPlayRoundsAndEveryEndpoint) {
             wires[seat].send(guests[seat].spin());
             EXPECT_EQ(wires[0].await(kSpinResult)["spinResult/id"], guests[seat].id);
         }
-        pass(2s);
+        pass(5s);
         for (const int seat : {0, 1}) {
             const std::vector<Message> results = wires[seat].await(kRoundOver).list("playerList");
             EXPECT_EQ(results.size(), 5U);
