@@ -363,6 +363,15 @@ TEST_F(Playthrough, FromTheFirstStartToTheLogout) {
     tour.await("TOURNAMENT");
     EXPECT_EQ(currentAccount().getId(), firstAccount);
     EXPECT_EQ(currentAccount().getName(), "Star & Co");
+
+    // From the login screen, the Facebook button leads to that account too.
+    closeGreetings();
+    logOut();
+    tour.await("login-fb.png");
+    tap("login-fb.png");
+    see("loading...", "loading-toast", 0.35s);
+    tour.await("TOURNAMENT");
+    EXPECT_EQ(currentAccount().getId(), firstAccount);
 }
 
 } // namespace
