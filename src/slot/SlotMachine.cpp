@@ -136,6 +136,7 @@ SpinStart SlotMachine::_start(bool withTarget) {
     playSound("sound-spin.mp3");
     stopAnimation();
     _phase = Phase::Spinning;
+    ++_spinNumber;
     _spinsWithTarget = withTarget;
     _stake = _slotPayTable->stake();
     _slotWin->clear();
@@ -206,8 +207,8 @@ void SlotMachine::_presentWin(int lastPayout) {
     if (_onSlotStop) {
         _onSlotStop(lastPayout, true);
     }
-    _showWinAnimation([self = Weak(this), endsCascade] {
-        if (self && self->_phase == Phase::Presenting) {
+    _showWinAnimation([self = Weak(this), spin = _spinNumber, endsCascade] {
+        if (self && self->_spinNumber == spin && self->_phase == Phase::Presenting) {
             self->_finishSpin(endsCascade);
         }
     });

@@ -37,7 +37,8 @@ class SlotMachine : public engine::Layer {
     void onSlotStart(std::function<bool()> hook) { _onSlotStart = std::move(hook); }
     /// A cascade reports each step's payout, and 0 finally.
     void onSlotStop(std::function<void(int payout, bool isFinal)> hook) { _onSlotStop = std::move(hook); }
-    /// Presents the win, even one of 0. The machine stays busy until `done` is called.
+    /// Presents the win, even one of 0. The machine stays busy until `done` is called; that of an earlier spin does
+    /// nothing.
     void onSlotWin(std::function<void(const Done& done)> hook) { _onSlotWin = std::move(hook); }
     /// Ends a spin whose targets came with the bonus flag.
     void onSlotBonus(std::function<void()> hook) { _onSlotBonus = std::move(hook); }
@@ -108,6 +109,7 @@ private:
     std::function<void()> _onSlotBonus;
 
     Phase _phase = Phase::Idle;
+    unsigned _spinNumber = 0; ///< Counts the spins, so that the `done` of one cannot end another.
     bool _autoSpin = false;
     bool _spinsWithTarget = false; ///< How the latest spin was started, which is how auto-spin starts the next.
     Stake _stake;                  ///< Of the current spin; the player can change the table's during a cascade.

@@ -118,6 +118,24 @@ TEST_F(Spin, IsBusyWithoutReelsAndUntilTheWinHasBeenPresented) {
     EXPECT_EQ(sounds.played("sound-spin.mp3"), 1);
 }
 
+TEST_F(Spin, TheWinOfAnEarlierSpinCannotEndALaterOne) {
+    open(kClassic);
+    std::vector<SlotMachine::Done> dones;
+    machine->onSlotWin([&](const SlotMachine::Done& done) { dones.push_back(done); });
+    spinTo(kLosingGrid);
+    ASSERT_TRUE(waitUntil([&] { return dones.size() == 1; }));
+    dones[0]();
+    spinTo(kWinningGrid, 30, true);
+    ASSERT_TRUE(waitUntil([&] { return dones.size() == 2; }));
+
+    dones[0]();
+    EXPECT_FALSE(machine->isIdle());
+    EXPECT_EQ(calls.back(), "stop 30");
+    dones[1]();
+    EXPECT_TRUE(machine->isIdle());
+    EXPECT_EQ(calls.back(), "bonus");
+}
+
 TEST_F(Spin, OneStartedDuringTheDropInFinishesThatFirst) {
     build(kCascade);
     addReels();
