@@ -55,6 +55,19 @@ TEST_F(Cascading, WinningSymbolsBurstOnceAndThoseAboveFallIntoTheGaps) {
     EXPECT_EQ(machine->getSlotWin()->getBonus(), 1);
 }
 
+TEST_F(Cascading, AReelThatShowsNoneOfTheWinnersIsDoneAtOnceAndKeepsItsSymbols) {
+    open(kCascade);
+    const StopTargets before = shownGrid();
+    int dones = 0;
+    reel(0).zephyr({}, [&] { ++dones; });
+    reel(0).zephyr({reel(1).symbolAt(0)}, [&] { ++dones; });
+    EXPECT_EQ(dones, 2);
+    wait(2s);
+    EXPECT_EQ(dones, 2);
+    EXPECT_EQ(shownGrid(), before);
+    EXPECT_EQ(count("zephyr.plist"), 0);
+}
+
 TEST_F(Cascading, EachStepPaysByTheTableAndTheSpinEndsWithoutWinLines) {
     openEndlessCascade();
     machine->setAutoSpin(true);

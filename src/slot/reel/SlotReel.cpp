@@ -70,6 +70,7 @@ void SlotReel::stopAnimation() {
 void SlotReel::zephyr(RefList<SlotSprite> eliminated, std::function<void()> done) {
     std::erase_if(eliminated, [this](const SlotSprite* symbol) { return symbol->parent() != _carrier; });
     if (eliminated.empty()) {
+        done();
         return;
     }
     for (SlotSprite* symbol : eliminated) {

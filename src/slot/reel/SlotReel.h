@@ -49,7 +49,7 @@ class SlotReel : public engine::Layer {
     void stopAnimation();
 
     /// Blinks and bursts those of the symbols that it shows, and lets the ones above them and new ones fall into the
-    /// gaps. When it shows none of them nothing happens, and `done` is not called.
+    /// gaps. When it shows none of them nothing happens, and `done` is called at once.
     void zephyr(RefList<SlotSprite> eliminated, std::function<void()> done);
 
     [[nodiscard]] int rowCount() const { return static_cast<int>(_showSlotSprites.size()) - kHiddenSymbols; }

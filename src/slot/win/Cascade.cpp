@@ -1,6 +1,7 @@
 #include "slot/win/Cascade.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include <fmt/core.h>
 
@@ -39,8 +40,15 @@ void Cascade::_zephyr() {
 
 void Cascade::_eliminate(const RefList<SlotSprite>& winners) {
     _lines.hideWinLines();
+    // A reel with none of them to clear would be done at once, and end the step before the others have refilled.
     for (SlotReel* reel : _machine.getReels()) {
-        reel->zephyr(winners, [this] { _zephyring = false; });
+        const auto isShownOn = [reel](const SlotSprite* symbol) {
+            return std::ranges::any_of(std::views::iota(0, reel->rowCount()),
+                                       [&](int row) { return reel->symbolAt(row) == symbol; });
+        };
+        if (std::ranges::any_of(winners, isShownOn)) {
+            reel->zephyr(winners, [this] { _zephyring = false; });
+        }
     }
 }
 
