@@ -28,6 +28,7 @@ bool SlotScene::init() {
 }
 
 void SlotScene::backAction() {
+    _counters.disableAutoSpin(); // Its next try would come during the slide, and charge a spin that nobody sees.
     _transition.slideOut([this] { leaveFor(_id, SceneId::Hall, true); });
 }
 

@@ -17,7 +17,7 @@ class SlotScene : public engine::Layer, public HttpObserver {
 public:
     bool init() override;
 
-    /// Leaves for the hall, even in the middle of a spin.
+    /// Turns auto-spin off and leaves for the hall, even in the middle of a spin.
     void backAction();
     void payTableAction();
     void spinAction() { _slotMachine->spinWithTarget(); }

@@ -89,6 +89,16 @@ TEST_F(MachineScene, AHoldSpinsOnUntilATapAndTheStakeOpensOnlyAfterTheLastStop) 
     EXPECT_EQ(server.sentCount(kSpin), 2);
 }
 
+TEST_F(MachineScene, LeavingDuringAutoSpinStartsNoFurtherSpin) {
+    enter();
+    holdSpin();
+    finish({});
+    pressBack();
+    wait(1s);
+    EXPECT_EQ(server.sentCount(kSpin), 1);
+    EXPECT_EQ(currentAccount().getChip(), 100'000);
+}
+
 TEST_F(MachineScene, SlidingOffSpinCallsOffAHoldOnlyBeforeItsEffectShows) {
     enter();
     for (const auto& [held, spins] : {std::pair{0.1s, 0}, std::pair{0.5s, 1}}) {
