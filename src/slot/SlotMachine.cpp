@@ -103,8 +103,12 @@ void SlotMachine::setBetMax() {
 }
 
 void SlotMachine::showPayLines() {
+    const bool cutsWinLines = _lines.cyclesWinLines();
     stopAnimation();
     _lines.showPayLines();
+    if (cutsWinLines) { // They would have handed over to auto-spin.
+        _scheduleAutoSpin();
+    }
 }
 
 void SlotMachine::stopAnimation() {

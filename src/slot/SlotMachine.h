@@ -77,7 +77,8 @@ class SlotMachine : public engine::Layer {
     /// The highest bet on all lines.
     void setBetMax();
 
-    /// The lines that play, for two seconds, in place of whatever else is shown.
+    /// The lines that play, for two seconds, in place of whatever else is shown. Auto-spin goes on as after the win
+    /// lines that they cut short.
     void showPayLines();
     /// Takes every line and glow away. A spin or a cascade goes on.
     void stopAnimation();

@@ -71,6 +71,7 @@ void LineDisplay::stop() {
     _machine.stopAction(kPayLinesTag);
     removeAll(_payLineNodes);
     _machine.stopAction(kWinLinesTag);
+    _isCycling = false;
     hideWinLines();
 }
 
@@ -90,9 +91,11 @@ void LineDisplay::_showWinLines(int index) {
 
 void LineDisplay::_holdWinLines(int nextIndex) {
     const auto moveOn = [this, nextIndex] {
+        _isCycling = false;
         hideWinLines();
         _showWinLines(nextIndex);
     };
+    _isCycling = true;
     _machine.run(sequence(delay(kWinLineTime), call(moveOn)), kWinLinesTag);
 }
 

@@ -25,6 +25,8 @@ public:
     /// Until hideWinLines().
     void drawWinLines(const WonLines& lines, bool withGlow);
     void hideWinLines();
+    /// Whether the won lines are on show and move on by themselves, to the next line or to auto-spin.
+    [[nodiscard]] bool cyclesWinLines() const { return _isCycling; }
     /// The symbols that glow, each once.
     [[nodiscard]] const RefList<SlotSprite>& getWinSprites() const { return _winSprites; }
 
@@ -46,6 +48,7 @@ private:
     RefList<engine::Node> _winLineNodes;
     RefList<engine::Node> _payLineNodes;
     RefList<SlotSprite> _winSprites;
+    bool _isCycling = false;
 };
 
 } // namespace lumora

@@ -92,6 +92,19 @@ TEST_F(Bonuses, OnlySomeMachinesFallBackToTheFaceOfWhatStillRuns) {
     }
 }
 
+TEST_F(Bonuses, TheLinesShownUnderABoostDoNotHaltAutoSpin) {
+    enter();
+    holdSpin();
+    finish({.hitBonus = kTwoDoubleXpSpins});
+    finish({.win = 30});
+    ASSERT_TRUE(isStakeOpen());
+    tapOn(console().getReduceLineBtn());
+    EXPECT_EQ(count("line"), 9);
+    wait(1s);
+    EXPECT_EQ(server.sentCount(kSpin), 3);
+    EXPECT_EQ(face(), "spin_xp.png");
+}
+
 TEST_F(Bonuses, TheMiniGameEndsAutoSpinAndAnyBoxHoldsTheServersAward) {
     AudioManager::getInstance()->switchEffect(false);
     for (const char* box : {"first_btn", "second_btn", "third_btn"}) {
