@@ -43,9 +43,12 @@ bool ExperienceBar::init() {
 
 void ExperienceBar::jumpToAccount() {
     _targetPercent = percentOf(currentAccount());
-    if (_rises.empty()) {
+    // Only the first jump takes the level as known. A later rise is shown at once, but still has its fill and card.
+    if (!std::exchange(_hasLevel, true)) {
         _lastLevel = currentAccount().getLevel();
-        _showLevel(_lastLevel);
+    }
+    if (_rises.empty()) {
+        _showLevel(currentAccount().getLevel());
         _fill->stopActions();
         _fill->setPercent(_targetPercent);
     }

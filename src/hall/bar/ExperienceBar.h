@@ -14,7 +14,7 @@ class ExperienceBar : public engine::Node {
 public:
     bool init() override;
 
-    /// A rise that is still filling goes on to its card.
+    /// A rise that is still filling, or still to fill, goes on to its card.
     void jumpToAccount();
     void fillToAccount();
 
@@ -30,7 +30,8 @@ private:
     engine::ProgressNode* _fill = nullptr;
     engine::Node* _badge = nullptr;
     engine::Label* _levelLabel = nullptr;
-    int _lastLevel = 0; ///< Shown, or the last of the rises that wait.
+    int _lastLevel = 0;     ///< The last card's, the first one shown, or the last of the rises that wait.
+    bool _hasLevel = false; ///< Whether _lastLevel is the account's yet, or the one the bar was built with.
     float _targetPercent = 0;
     std::deque<LevelUp> _rises;
 };

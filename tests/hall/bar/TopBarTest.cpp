@@ -125,6 +125,26 @@ TEST_F(TopBar, ASecondRiseDuringTheFillGetsItsOwnCard) {
     EXPECT_FALSE(shows("card-3-mini.png"));
 }
 
+TEST_F(TopBar, ARefreshBeforeTheFillLeavesTheRiseItsCard) {
+    showBar();
+    progress({2, 200, 20}, 50);
+    bar->refresh(); // the store closes while the reels still turn
+    bar->refresh();
+    bar->refreshLevel();
+    wait(5s);
+    EXPECT_EQ(count("LEVEL UP"), 1);
+    EXPECT_TRUE(shows("200"));
+
+    choose("OK");
+    bar->refresh();
+    bar->refreshLevel();
+    wait(5s);
+    EXPECT_FALSE(shows("LEVEL UP"));
+    EXPECT_EQ(sounds.played("sound-levelup.mp3"), 1);
+    EXPECT_EQ(count("2"), 1);
+    EXPECT_FLOAT_EQ(percent(), 59);
+}
+
 TEST_F(TopBar, TheBoxesOpenTheirStoreTabAndTheBarFollowsAPurchase) {
     showBar();
     const Vec2 chips = locate("1,000");
