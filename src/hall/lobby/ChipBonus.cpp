@@ -89,12 +89,14 @@ void ChipBonus::_showGlow(bool isShown) {
 }
 
 void ChipBonus::collectBonus() {
-    if (bonusState() != BonusState::Ready) {
+    if (_isCollecting || bonusState() != BonusState::Ready) {
         return;
     }
+    _isCollecting = true;
     playSound("sound-dailybonus.mp3");
     _api.send({
         .endpoint = "user/acceptDailyBonus",
+        .onReply = [this](const ApiReply&) { _isCollecting = false; },
         .onSuccess = [this](const Json& detail) { _takeBonus(detail); },
         .errorBox{.otherButton = BoxButton{"CANCEL"}},
         .retry = [this] { collectBonus(); },

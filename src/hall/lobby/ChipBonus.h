@@ -14,7 +14,7 @@ public:
     bool init() override;
 
     [[nodiscard]] bool isOnPlaque(engine::Vec2 scenePoint) const;
-    /// Does nothing unless a bonus is ready.
+    /// Does nothing unless a bonus is ready and none is being collected.
     void collectBonus();
 
 private:
@@ -30,6 +30,7 @@ private:
     engine::Label* _title = nullptr;
     engine::Sprite* _progress = nullptr;
     engine::Weak<engine::Node> _glow;
+    bool _isCollecting = false; ///< From the request to its reply.
     ApiClient _api{_hall};
 };
 

@@ -20,6 +20,10 @@ protected:
         enterHaving(0, 0);
         tap(kPlaque);
         EXPECT_EQ(server.pending(kCollect).body, "token=t");
+        answerCollection();
+    }
+
+    void answerCollection() {
         server.reply(kCollect, R"({"chip": 1750, "awardChipCount": 750, "acceptCount": 1, "nextAcceptTimestamp": )" +
                                    std::to_string(kStartTime + 60) + "}");
     }
@@ -78,6 +82,24 @@ TEST_F(HallBonus, ChipsFlyToTheBarWhichShowsThemWhenTheShowerEnds) {
     EXPECT_TRUE(sounds.loops().empty());
     EXPECT_EQ(count("silver-big.png"), 1);
     EXPECT_FALSE(shows("750"));
+}
+
+TEST_F(HallBonus, TapsWhileTheRequestIsUnderWaySendNothing) {
+    enterHaving(0, 0);
+    tap(kPlaque);
+    tap(kPlaque);
+    EXPECT_EQ(server.sentCount(kCollect), 1);
+    EXPECT_EQ(sounds.played("sound-dailybonus.mp3"), 1);
+    EXPECT_EQ(sounds.played("sound-buttontap.mp3"), 2);
+
+    server.fail(kCollect, 500);
+    choose("RETRY");
+    tap(kPlaque);
+    EXPECT_EQ(server.sentCount(kCollect), 2);
+    server.refuse(kCollect, 1, "Not now");
+    choose("CANCEL");
+    tap(kPlaque);
+    EXPECT_EQ(server.sentCount(kCollect), 3);
 }
 
 TEST_F(HallBonus, LeavingDuringTheShowerSilencesIt) {
