@@ -116,7 +116,9 @@ void ChipBonus::_takeBonus(const Json& detail) {
         stopClinkingSoon(_hall);
     });
     showAwardedAmount(_hall, detail["awardChipCount"].asInt());
-    startClinking(); // A second loop, beside the shower's own.
+    // A second loop, beside the shower's own. The reply may come while a Facebook binding lies over the hall, which
+    // has then already stopped its sounds, so the loop waits for the hall as the shower does.
+    _hall.run(call(startClinking));
 }
 
 } // namespace lumora

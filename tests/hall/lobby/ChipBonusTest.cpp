@@ -110,5 +110,27 @@ TEST_F(HallBonus, LeavingDuringTheShowerSilencesIt) {
     EXPECT_TRUE(sounds.loops().empty());
 }
 
+TEST_F(HallBonus, AReplyUnderAFacebookBindingWaitsForTheHall) {
+    for (const std::string token : {"", "fb"}) {
+        SCOPED_TRACE(token.empty() ? "abandoned" : "bound");
+        enterHaving(0, 0);
+        tap(kPlaque);
+        choose("FB.png");
+        choose("LOGIN");
+        answerCollection();
+        EXPECT_TRUE(sounds.loops().empty());
+        answerFacebook(token);
+        if (!token.empty()) {
+            server.reply("user/fbLogin");
+            settle();
+            EXPECT_FALSE(shows("TOURNAMENT"));
+        }
+        EXPECT_EQ(sounds.played("sound-chipfly.mp3"), token.empty() ? 2 : 0);
+        wait(2s);
+        EXPECT_TRUE(sounds.loops().empty());
+        sounds.clear();
+    }
+}
+
 } // namespace
 } // namespace lumora
