@@ -1,5 +1,8 @@
 #include "hall/loading/MachineLists.h"
 
+#include <string>
+#include <utility>
+
 #include "core/model/DataManager.h"
 #include "core/net/Replies.h"
 #include "core/platform/CommonHelper.h"
@@ -12,16 +15,22 @@ namespace {
 /// An offer with no more seconds left than this is not worth showing.
 constexpr int kShortestOffer = 5;
 
+/// The text, or what the account holds when there is none.
+std::string textOr(const Json& value, std::string held) {
+    return value.isText() ? value.asText() : std::move(held);
+}
+
+/// A member that is missing leaves the account's own value, as it does in every other reply.
 void takeProfile(const Json& profile) {
     Account& account = currentAccount();
-    account.setName(profile["name"].asText());
+    account.setName(textOr(profile["name"], account.getName()));
     takeLevel(profile);
     takeChips(profile);
     takeCoins(profile);
-    account.setAvatar(profile["avatar"].asText());
-    account.setBonusCollectTimes(profile["acceptCount"].asInt());
-    account.setNextBonusTimestamp(profile["nextAcceptTimestamp"].asInt());
-    account.setLike(profile["likeCount"].asInt());
+    account.setAvatar(textOr(profile["avatar"], account.getAvatar()));
+    account.setBonusCollectTimes(profile["acceptCount"].asInt(account.getBonusCollectTimes()));
+    account.setNextBonusTimestamp(profile["nextAcceptTimestamp"].asInt(account.getNextBonusTimestamp()));
+    account.setLike(profile["likeCount"].asInt(account.getLike()));
 }
 
 DailyBonusItem* readAwardDay(const Json& entry) {

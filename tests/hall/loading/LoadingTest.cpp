@@ -102,6 +102,25 @@ TEST_F(Loading, TheHallListFillsTheAccountTheBannersAndTheMachines) {
               std::tuple(SceneId::FirstComingSoon, 20, true));
 }
 
+TEST_F(Loading, WhatTheProfileLeavesOutKeepsItsValue) {
+    Account& me = currentAccount();
+    me.setName("Ann");
+    me.setAvatar("http://a");
+    me.setChip(5);
+    me.setBonusCollectTimes(2);
+    me.setNextBonusTimestamp(8);
+    me.setLike(9);
+    for (const char* list : {R"({"list": []})", R"({"profile": {"level": 3}})", R"({"profile": null})"}) {
+        load(SceneId::Hall);
+        server.reply(kHallList, list);
+        EXPECT_EQ(std::tuple(me.getName(), me.getAvatar()), std::tuple("Ann", "http://a")) << list;
+        EXPECT_EQ((std::vector{me.getChip(), me.getBonusCollectTimes(), me.getNextBonusTimestamp(), me.getLike()}),
+                  (std::vector{5, 2, 8, 9}))
+            << list;
+    }
+    EXPECT_EQ(me.getLevel(), 3);
+}
+
 TEST_F(Loading, OnlyAnOfferOfMoreThanFiveSecondsGetsAnExpiryTime) {
     for (const auto& [duration, expiry] : {std::pair{5, 0}, {6, int{kStartTime + 6}}, {INT_MAX, INT_MAX}}) {
         load(SceneId::Hall);
