@@ -88,12 +88,16 @@ void GameHallSceneEx::_greet() {
 }
 
 bool GameHallSceneEx::onTouchBegan(const Touch& touch) {
-    return _bottomBar->claims(touch.location) || LobbyLayer::onTouchBegan(touch);
+    if (_bottomBar->claims(touch.location)) {
+        _isRowTouch = false;
+        return true;
+    }
+    return LobbyLayer::onTouchBegan(touch);
 }
 
 void GameHallSceneEx::onTouchEnded(const Touch& touch) {
     LobbyLayer::onTouchEnded(touch);
-    if (!_row->covers(touch.location)) {
+    if (!_isRowTouch && !_row->covers(touch.location)) {
         _bottomBar->tap(touch.location);
     }
 }

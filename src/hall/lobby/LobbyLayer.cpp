@@ -36,7 +36,8 @@ void LobbyLayer::onExit() {
 
 bool LobbyLayer::onTouchBegan(const Touch& touch) {
     _row->press(touch);
-    return _corner->ring()->contains(touch.location) || _row->covers(touch.location);
+    _isRowTouch = _row->covers(touch.location);
+    return _corner->ring()->contains(touch.location) || _isRowTouch;
 }
 
 void LobbyLayer::onTouchMoved(const Touch& touch) {
@@ -49,7 +50,9 @@ void LobbyLayer::onTouchCanceled(const Touch& touch) {
 
 void LobbyLayer::onTouchEnded(const Touch& touch) {
     _row->release(touch);
-    _corner->tap(touch.location);
+    if (!_isRowTouch) {
+        _corner->tap(touch.location);
+    }
 }
 
 } // namespace lumora

@@ -24,6 +24,8 @@ protected:
     void onTouchCanceled(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
+    /// The touch under way began on the row, which keeps it to its end, wherever that is.
+    bool _isRowTouch = false;
     BaseProfileLayer* _profileLayer = nullptr;
     CardRow* _row = nullptr;
     FacebookCorner* _corner = nullptr;

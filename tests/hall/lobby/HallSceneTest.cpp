@@ -124,6 +124,25 @@ TEST_F(Hall, ACanceledTouchLeavesTheRowAtRestAndEntersNothing) {
     }
 }
 
+TEST_F(Hall, ADragOfTheRowIsTheRowsWhereverItEnds) {
+    bindFacebook();
+    enterHall();
+    const Vec2 ends[]{locate("STORE"), locate("TOURNAMENT"), {602, 45}, locate("ring.png")};
+    for (const Vec2 end : ends) {
+        SCOPED_TRACE(testing::Message() << "released at " << end.x << ", " << end.y);
+        server.clear();
+        sounds.clear();
+        enterLongRow();
+        drag(kOnFirstCard, end);
+        settle();
+        EXPECT_EQ(server.sentCount("user/acceptDailyBonus"), 0);
+        EXPECT_EQ(sounds.played("sound-buttontap.mp3"), 0);
+        EXPECT_FALSE(showsCoinStore());
+        EXPECT_FALSE(shows("Tester"));
+        EXPECT_TRUE(arrivesAt("TOURNAMENT")) << "still in the hall";
+    }
+}
+
 TEST_F(Hall, TheBottomBarLeadsToTheCoinStoreAndTheArena) {
     enterHall();
     choose("STORE");
