@@ -175,7 +175,9 @@ void LoadingScene::_takeJoinReply(const Json& detail) {
 
 void LoadingScene::_update() {
     _preloader.advance();
-    if (_preloader.isDone() && !_isDataPending && !_isSocketPending) {
+    // A connection made again by itself, or a late join reply, is no answer to the box.
+    const bool isAsking = _socketBox && !_socketBox->isClosing();
+    if (_preloader.isDone() && !_isDataPending && !_isSocketPending && !isAsking) {
         _loadDone();
     }
 }

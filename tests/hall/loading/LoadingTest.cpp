@@ -256,5 +256,21 @@ TEST_F(Loading, AServerErrorOffersANewConnectionOrTheWayBack) {
     EXPECT_EQ(server.socketCount(), 2);
 }
 
+TEST_F(Loading, AServerErrorHoldsTheLoadingUntilItIsAnswered) {
+    load(SceneId::ArenaClassicSlot);
+    server.acceptSocket();
+    server.sendFrame(R"({"retCode": 1011, "retMessage": "Full."})");
+    server.closeSocket();
+    server.acceptSocket(); // The scene connects again by itself.
+    settle();
+    EXPECT_TRUE(shows("Full."));
+    EXPECT_FALSE(shows("the table"));
+
+    choose("RETRY");
+    server.acceptSocket();
+    step();
+    EXPECT_TRUE(shows("the table"));
+}
+
 } // namespace
 } // namespace lumora
