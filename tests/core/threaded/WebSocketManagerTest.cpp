@@ -115,6 +115,7 @@ TEST_F(ArenaConnection, AnOldKeepAliveCannotCutTheNextConnection) {
 TEST_F(ArenaConnection, StaysOpenWhileARealServerAnswersItsPings) {
     useRealNetwork();
     const server::LocalServer real({.host = support::ownLoopbackAddress()}, {});
+    ASSERT_FALSE(real.failure()) << real.failure()->message;
     setServerAddress(*ServerAddress::parse(real.baseUrl()));
     manager.setKeepAliveTiming({.afterPing = 20ms, .longestSilence = 1s});
     manager.connect();
