@@ -1,5 +1,7 @@
 #include "core/net/KeepAlive.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 
@@ -8,7 +10,9 @@ namespace lumora {
 using namespace engine;
 
 KeepAlive::KeepAlive(WebSocket& socket, Timing timing, std::function<void()> onSilence)
-    : _worker(&KeepAlive::_work, this, std::ref(socket), timing, std::move(onSilence)) {}
+    : _socket(socket),
+      _longestSilence(timing.longestSilence),
+      _worker(&KeepAlive::_work, this, std::ref(socket), timing, std::move(onSilence)) {}
 
 KeepAlive::~KeepAlive() {
     {
@@ -22,6 +26,11 @@ KeepAlive::~KeepAlive() {
 void KeepAlive::notePong() {
     const std::scoped_lock lock(_mutex);
     _lastPong = Clock::now();
+}
+
+bool KeepAlive::hasGoneSilent() const {
+    const std::scoped_lock lock(_mutex);
+    return Clock::now() - std::max(_lastPong, _socket.lastPongArrival()) > _longestSilence;
 }
 
 void KeepAlive::_work(WebSocket& socket, Timing timing, const std::function<void()>& onSilence) {

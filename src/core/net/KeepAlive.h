@@ -26,6 +26,8 @@ public:
     ~KeepAlive();
 
     void notePong();
+    /// Main thread. Also counts the pongs that have come in but not yet been handled, as after the background.
+    [[nodiscard]] bool hasGoneSilent() const;
 
 private:
     // Setting the time of day must not cut a connection.
@@ -33,7 +35,9 @@ private:
 
     void _work(engine::WebSocket& socket, Timing timing, const std::function<void()>& onSilence);
 
-    std::mutex _mutex;
+    engine::WebSocket& _socket;
+    engine::Seconds _longestSilence;
+    mutable std::mutex _mutex;
     std::condition_variable _wakeUp;
     bool _isRunning = true;
     Clock::time_point _lastPong = Clock::now();

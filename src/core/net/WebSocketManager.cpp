@@ -67,7 +67,8 @@ bool WebSocketManager::isConnecting() const {
 void WebSocketManager::onOpen(WebSocket& socket) {
     debugLog("WebSocketManager::onOpen");
     _keepAlive = std::make_unique<KeepAlive>(socket, _keepAliveTiming, [this, generation = _generation] {
-        if (generation == _generation) {
+        // The worker sees only the pongs handled here, and none are while the game is in the background.
+        if (generation == _generation && (!_keepAlive || _keepAlive->hasGoneSilent())) {
             disconnect();
         }
     });

@@ -24,7 +24,11 @@ std::unique_ptr<WebSocket> WebSocket::open(const std::string& url, Listener& lis
         return nullptr;
     }
     std::unique_ptr<WebSocket> socket(new WebSocket(listener));
-    const auto post = [self = socket.get(), lifetime = std::weak_ptr(socket->_lifetime)](SocketEvent event) {
+    const auto post = [self = socket.get(), lifetime = std::weak_ptr(socket->_lifetime),
+                       lastPong = socket->_lastPongArrival](SocketEvent event) {
+        if (event.kind == SocketEvent::Kind::Pong) {
+            *lastPong = std::chrono::steady_clock::now();
+        }
         runOnMainThread([self, lifetime, event = std::move(event)] {
             if (!lifetime.expired()) {
                 self->_deliver(event);

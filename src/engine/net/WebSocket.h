@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,7 +12,8 @@ class SocketConnection;
 struct SocketEvent;
 
 /// One connection. Its events come on the main thread and never inside open() or send(); none comes once it has been
-/// destroyed, which a listener may do from any event. Only state() and ping() may be called from another thread.
+/// destroyed, which a listener may do from any event. Only state(), ping() and lastPongArrival() may be called from
+/// another thread.
 class WebSocket {
 public:
     enum class State { Connecting, Open, Closing, Closed };
@@ -41,6 +43,9 @@ public:
     ~WebSocket();
 
     [[nodiscard]] State state() const { return _state; }
+    /// When the latest pong came in, which may be long before its event: the main thread delivers none while the game
+    /// is in the background. The clock's epoch until the first.
+    [[nodiscard]] std::chrono::steady_clock::time_point lastPongArrival() const { return *_lastPongArrival; }
     /// Does nothing unless the socket is open.
     void send(std::string text);
     void ping(std::string payload);
@@ -58,6 +63,9 @@ private:
     std::mutex _connectionMutex; ///< Keeps close() from taking the connection away under a ping().
     std::unique_ptr<SocketConnection> _connection;
     std::shared_ptr<void> _lifetime = std::make_shared<char>();
+    /// Shared with the transport's thread, which may outlast the socket.
+    std::shared_ptr<std::atomic<std::chrono::steady_clock::time_point>> _lastPongArrival =
+        std::make_shared<std::atomic<std::chrono::steady_clock::time_point>>();
 };
 
 } // namespace engine

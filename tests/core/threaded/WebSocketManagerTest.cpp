@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "app/AppDelegate.h"
 #include "core/net/ServerAddress.h"
 #include "core/net/WebSocketManager.h"
 #include "server/LocalServer.h"
@@ -110,6 +111,30 @@ TEST_F(ArenaConnection, AnOldKeepAliveCannotCutTheNextConnection) {
     step(5);
     EXPECT_TRUE(manager.isConnected());
     EXPECT_EQ(manager.getSubDelegate(), &table);
+}
+
+TEST_F(ArenaConnection, AfterTheBackgroundCutsOnlyAServerThatStoppedAnswering) {
+    // The pongs wait unhandled while the game sleeps, and the worker finds them missing.
+    const auto sleepInTheBackground = [] {
+        startApplication().onBackground();
+        std::this_thread::sleep_for(1s);
+        startApplication().onForeground();
+    };
+    manager.setKeepAliveTiming({.afterPing = 20ms, .longestSilence = 300ms});
+    manager.setSubDelegate(&table);
+    open();
+
+    sleepInTheBackground();
+    step(5);
+    EXPECT_TRUE(manager.isConnected());
+    EXPECT_EQ(manager.getSubDelegate(), &table);
+    EXPECT_EQ(table.closes, 0);
+
+    server.setAnswersPings(false);
+    sleepInTheBackground();
+    step();
+    EXPECT_FALSE(manager.isConnected());
+    EXPECT_EQ(table.closes, 1);
 }
 
 TEST_F(ArenaConnection, StaysOpenWhileARealServerAnswersItsPings) {
