@@ -49,7 +49,9 @@ void OwnSpin::takeResult(std::string_view showResult, int win) {
 }
 
 void OwnSpin::stopWaiting() {
-    if (_done && !(_isRolling && _result)) {
+    if (!_done) {
+        _result.reset(); // Its round is over before its turn began, so no turn is going to use it.
+    } else if (!(_isRolling && _result)) {
         _console.clearInfo();
         abandon();
     }

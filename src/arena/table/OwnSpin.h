@@ -20,11 +20,12 @@ public:
     /// Does nothing outside the turn, or while the machine is busy.
     void spin(SpinType type);
 
-    /// Symbols that the machine cannot stop on count as no result.
+    /// Symbols that the machine cannot stop on count as no result. A result is kept until its round is over, even
+    /// when the next round's status comes first.
     void takeResult(std::string_view showResult, int win);
-    void forgetResult() { _result.reset(); }
 
-    /// No result will come any more, so the turn ends at once unless the reels are about to stop on one.
+    /// No result will come any more, so the turn ends at once unless the reels are about to stop on one. A result
+    /// that came before the turn is dropped.
     void stopWaiting();
     /// Ends the turn, with the reels on whatever symbols they reach.
     void abandon();

@@ -44,7 +44,6 @@ void Round::take(const frames::RoundStatus& status) {
         }
     }
     _cardsThatHaveSpun.clear();
-    _ownSpin.forgetResult();
     _queue.add(PVPGamePhase::Start);
 }
 

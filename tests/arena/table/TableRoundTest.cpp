@@ -127,6 +127,39 @@ TEST_F(TableRound, ResultsThatComeBeforeTheTurnAreKeptForIt) {
     awaitSight("77");
 }
 
+TEST_F(TableRound, TheNextRoundsStatusComingEarlyLeavesTheOwnResultToItsRound) {
+    for (const bool isPressedFirst : {true, false}) {
+        SCOPED_TRACE(isPressedFirst);
+        sitDown();
+        beginTurn();
+        if (isPressedFirst) {
+            tap("SPIN");
+        }
+        send({spin(kOwnIndex, 340), roundBegins()});
+        wait(0.1s);
+        if (!isPressedFirst) {
+            tap("SPIN");
+        }
+        EXPECT_EQ(server.takeFrames().size(), 1U);
+        server.sendFrame(roundOver(300, 1440));
+        awaitSight("340"); // Only once the reels have landed by themselves.
+        awaitReady();
+        EXPECT_EQ(currentAccount().getChip(), 1440);
+    }
+}
+
+TEST_F(TableRound, AResultWhoseRoundEndedBeforeTheTurnIsNotUsedByTheNext) {
+    sitDown();
+    send({roundBegins(), banker(0), spin(kOwnIndex, 77), roundOver(0, 1000)});
+    awaitReady();
+    beginTurn();
+    tap("SPIN");
+    wait(5s);
+    EXPECT_FALSE(shows("77"));
+    server.sendFrame(spin(kOwnIndex, 55));
+    awaitSight("55");
+}
+
 TEST_F(TableRound, ANewcomerDoesNotInheritTheLeaversPartInTheRound) {
     sitDown();
     send({roundBegins(), banker(0), departure(1), arrival(1)});
