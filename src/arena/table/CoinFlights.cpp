@@ -1,5 +1,6 @@
 #include "arena/table/CoinFlights.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/platform/AudioManager.h"
@@ -19,19 +20,29 @@ constexpr Seconds kFlightTime = 0.5s;
 constexpr Seconds kGrowTime = 0.1s;
 constexpr float kSmallScale = 0.2f;
 constexpr int kWidestSwerve = 100;
+/// What the four players beside the banker keep in the air when they all pay at once, so a real round looks the same
+/// however many transfers a frame lists.
+constexpr std::size_t kMostCoinsInFlight = 4 * static_cast<std::size_t>(kFlightTime / kSpawnInterval + 1);
 
 struct Route {
     Vec2 start;
     Vec2 end;
 };
 
+/// Each route once, however many transfers take it.
 std::vector<Route> routesOf(const RefList<ChipTransfer>& transfers, ChipFlow flow) {
     std::vector<Route> routes;
+    const auto addRoute = [&routes](Vec2 start, Vec2 end) {
+        if (std::ranges::none_of(routes,
+                                 [&](const Route& route) { return route.start == start && route.end == end; })) {
+            routes.push_back({start, end});
+        }
+    };
     for (const ChipTransfer* transfer : transfers) {
         if (flow == ChipFlow::ToBanker && transfer->getChip() > 0) {
-            routes.push_back({transfer->getFromPosition(), transfer->getToPosition()});
+            addRoute(transfer->getFromPosition(), transfer->getToPosition());
         } else if (flow == ChipFlow::FromBanker && transfer->getChip() < 0) {
-            routes.push_back({transfer->getToPosition(), transfer->getFromPosition()});
+            addRoute(transfer->getToPosition(), transfer->getFromPosition());
         }
     }
     return routes;
@@ -55,9 +66,12 @@ void playCoinFlights(Node& stage, const RefList<ChipTransfer>& transfers, ChipFl
         return;
     }
     Node* stream = stage.add(make<Node>());
-    stream->every(kSpawnTimer, kSpawnInterval, [stream, routes] {
-        for (const Route& route : routes) {
-            launchCoin(*stream, route);
+    // One coin for each route at every tick, while there is room in the air; the routes take turns for it.
+    stream->every(kSpawnTimer, kSpawnInterval, [stream, routes, next = std::size_t{0}]() mutable {
+        const std::size_t room = kMostCoinsInFlight - std::min(kMostCoinsInFlight, stream->children().size());
+        for (std::size_t launched = 0; launched < std::min(room, routes.size()); ++launched) {
+            launchCoin(*stream, routes[next]);
+            next = (next + 1) % routes.size();
         }
     });
     AudioManager::getInstance()->playEffect("sound-chipfly.mp3", true);

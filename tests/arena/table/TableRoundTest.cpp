@@ -62,6 +62,39 @@ TEST_F(TableRound, PlaysFromTheStartToTheNewBalances) {
     EXPECT_FALSE(shows("N-BG.png") || shows("340") || shows("Done.png") || shows("Banker.png"));
 }
 
+TEST_F(TableRound, AFloodOfTransfersStillShowersCoinsOnEveryRoute) {
+    sitDown();
+    beginTurn();
+    tap("SPIN");
+    std::ignore = server.takeFrames();
+    // The banker at seat 0 pays seat 1 again and again, and then seat 2 once.
+    std::string transfers;
+    for (int entry = 0; entry < 500; ++entry) {
+        transfers += R"({"fromIndex":1,"toIndex":0,"winPvpChip":-5},)";
+    }
+    transfers += R"({"fromIndex":2,"toIndex":0,"winPvpChip":-5})";
+    send({spin(kOwnIndex, 340), frame(1006, R"("spinOverResult":[)" + transfers + "]")});
+    awaitSight("coin.png");
+
+    const Node* secondCard = nullptr;
+    for (const Sight& card : sightsOf("head-bg-endways.png")) {
+        secondCard = card.node->contains(locate("P2")) ? card.node : secondCard;
+    }
+    ASSERT_NE(secondCard, nullptr);
+    int mostInFlight = 0;
+    bool reachesSeat2 = false;
+    ASSERT_TRUE(waitUntil([&] {
+        mostInFlight = std::max(mostInFlight, count("coin.png"));
+        for (const Sight& coin : sightsOf("coin.png")) {
+            reachesSeat2 = reachesSeat2 || secondCard->contains(coin.area.origin + coin.area.size.center());
+        }
+        return !server.takeFrames().empty();
+    }));
+    EXPECT_GT(mostInFlight, 20);
+    EXPECT_LE(mostInFlight, 100);
+    EXPECT_TRUE(reachesSeat2);
+}
+
 TEST_F(TableRound, TheRoulettePassesOverEmptySeatsAndGivesUpOnAnAbsentBanker) {
     sitDown({0, 2});
     server.sendFrame(banker(1));
