@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/model/Property.h"
 #include "engine/base/Geometry.h"
 
@@ -35,8 +37,8 @@ class SocketMessage : public Model<SocketMessage> {
 /// How a round ended for one seat.
 class PlayerGameResult : public Model<PlayerGameResult> {
     LUMORA_PROPERTY(int, index, Index);
-    LUMORA_PROPERTY(int, gameResult, GameResult); ///< The net chips of the round.
-    LUMORA_PROPERTY(int, chip, Chip);             ///< The balance after it.
+    LUMORA_PROPERTY(int, gameResult, GameResult);    ///< The net chips of the round.
+    LUMORA_PROPERTY(std::optional<int>, chip, Chip); ///< The balance after it, unless the server left it out.
 };
 
 /// Chips that move between a player and the banker, and the points on the screen between which they fly.

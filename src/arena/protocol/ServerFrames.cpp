@@ -6,6 +6,10 @@
 namespace lumora {
 namespace {
 
+std::optional<int> numberIn(const Json& value) {
+    return value.isInt() ? std::optional(value.asInt()) : std::nullopt;
+}
+
 frames::RoundStatus readRoundStatus(const Json& detail) {
     frames::RoundStatus round{.ownStatus = detail["playerGameStatus"].asInt()};
     for (const Json& seat : detail["otherGameStatus"].items()) {
@@ -19,9 +23,9 @@ frames::SpinResult readSpinResult(const Json& spin) {
             .index = spin["index"].asInt(),
             .showResult = spin["showResult"].asText(),
             .win = spin["winSpinChip"].asInt(),
-            .level = spin["level"].asInt(),
-            .xp = spin["xp"].asInt(),
-            .nextXp = spin["nextXp"].asInt(),
+            .level = numberIn(spin["level"]),
+            .xp = numberIn(spin["xp"]),
+            .nextXp = numberIn(spin["nextXp"]),
             .awardChip = spin["awardChip"].asInt(),
             .awardCoin = spin["awardCoin"].asInt(),
             .unlockMachineId = spin["unlockMachineId"].asInt()};
@@ -30,7 +34,7 @@ frames::SpinResult readSpinResult(const Json& spin) {
 PlayerGameResult* readSeatResult(const Json& seat) {
     PlayerGameResult* result = PlayerGameResult::create();
     result->setIndex(seat["index"].asInt());
-    result->setChip(seat["chip"].asInt());
+    result->setChip(numberIn(seat["chip"]));
     result->setGameResult(seat["totalWinPvpChip"].asInt());
     return result;
 }

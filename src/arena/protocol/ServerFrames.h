@@ -1,7 +1,8 @@
 #pragma once
 
 // What the server says at an arena table, as records. Reading never fails: a number that is missing or of another
-// type is 0, such a text or list is empty. An index is a seat as the server counts them, and is not checked here.
+// type is 0, such a text or list is empty; but a level or a balance is then left out, so that the one shown stays.
+// An index is a seat as the server counts them, and is not checked here.
 
 #include <optional>
 #include <string>
@@ -46,9 +47,9 @@ struct SpinResult {
     int index = 0;
     std::string showResult;
     int win = 0;
-    int level = 0;
-    int xp = 0;
-    int nextXp = 0;
+    std::optional<int> level;
+    std::optional<int> xp;
+    std::optional<int> nextXp;
     int awardChip = 0;
     int awardCoin = 0;
     int unlockMachineId = 0;

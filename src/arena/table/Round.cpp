@@ -58,7 +58,9 @@ void Round::take(const frames::SpinResult& spin) {
         _takeOwnSpin(spin);
     } else if (ArenaSlotCompanionLayer* card = _seating.cardOf(spin.index); card && card->hasPlayer()) {
         card->spinStop();
-        card->showLevel(spin.level);
+        if (spin.level) {
+            card->showLevel(*spin.level);
+        }
         card->setCurrentSpinResult(spin.win);
         _cardsThatHaveSpun.insert(card);
     }
@@ -103,17 +105,18 @@ void Round::abandon() {
 void Round::_takeOwnSpin(const frames::SpinResult& spin) {
     _ownSpin.takeResult(spin.showResult, spin.win);
     Account& account = currentAccount();
-    const bool hasRisen = account.getLevel() < spin.level;
-    account.setLevel(spin.level);
-    account.setExp(spin.xp);
-    account.setNextExp(spin.nextXp);
+    const int level = spin.level.value_or(account.getLevel());
+    const bool hasRisen = account.getLevel() < level;
+    account.setLevel(level);
+    account.setExp(spin.xp.value_or(account.getExp()));
+    account.setNextExp(spin.nextXp.value_or(account.getNextExp()));
     account.setAwardChip(spin.awardChip);
     account.setAwardCoin(spin.awardCoin);
     account.setUnlockSlotId(spin.unlockMachineId);
     if (hasRisen) {
         rootLayer().add(LevelupDialogLayer::create(), kDialogZ);
     }
-    _console.showLevel(spin.level);
+    _console.showLevel(level);
 }
 
 RefList<ChipTransfer> Round::_transfersOf(const frames::RoundOver& outcome) const {
@@ -185,10 +188,16 @@ void Round::_pvpGamePhaseShowGameResultLayer(const PhaseDone& done) {
 void Round::_pvpGamePhaseShowGameResult(const PhaseDone& done) {
     _takeBalance();
     for (const PlayerGameResult* result : _gameResult->getPlayerGameResult()) {
-        if (ArenaSeat* seat = _seating.seatOf(result->getIndex()); seat && seat->hasPlayer()) {
-            seat->showChips(result->getChip());
-            seat->showGameResult(result->getGameResult());
+        ArenaSeat* seat = _seating.seatOf(result->getIndex());
+        if (!seat || !seat->hasPlayer()) {
+            continue;
         }
+        // The own seat shows the account's balance, which stays as it was where the server left it out.
+        const bool isOwn = _seating.isOwn(result->getIndex());
+        if (const std::optional<int> chips = isOwn ? currentAccount().getChip() : result->getChip()) {
+            seat->showChips(*chips);
+        }
+        seat->showGameResult(result->getGameResult());
     }
     _stage.run(sequence(delay(kGameResultTime), call(done)));
 }
@@ -203,8 +212,8 @@ const PlayerGameResult* Round::_ownResult() const {
 }
 
 void Round::_takeBalance() {
-    if (const PlayerGameResult* own = _ownResult()) {
-        currentAccount().setChip(own->getChip());
+    if (const PlayerGameResult* own = _ownResult(); own && own->getChip()) {
+        currentAccount().setChip(*own->getChip());
     }
 }
 

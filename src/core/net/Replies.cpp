@@ -35,7 +35,7 @@ Player* readPlayer(const Json& object) {
     player->setIndex(object["index"].asInt());
     player->setId(std::to_string(object["id"].asInt()));
     player->setName(object["name"].asText());
-    player->setLevel(object["level"].asInt());
+    player->setLevel(object["level"].asInt(player->getLevel()));
     player->setChip(object["chip"].asInt());
     player->setCoin(object["coin"].asInt());
     player->setLike(object["likeCount"].asInt());

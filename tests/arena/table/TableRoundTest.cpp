@@ -193,6 +193,37 @@ TEST_F(TableRound, AResultWhoseRoundEndedBeforeTheTurnIsNotUsedByTheNext) {
     awaitSight("55");
 }
 
+TEST_F(TableRound, NumbersThatAFrameLeavesOutKeepWhatTheyWere) {
+    enter();
+    awaitSight("Finding you a seat...");
+    std::ignore = server.takeFrames();
+    server.sendFrame(frame(1001, R"("playerList":[)" + player(kOwnIndex) + "," + player(0) +
+                                     R"(,{"index":4,"id":104,"name":"P4","chip":5000,"avatar":""}])"));
+    awaitReady();
+    EXPECT_TRUE(shows("P4") && !shows("Lv0"));
+    Account& account = currentAccount();
+    account.setLevel(5);
+    account.setExp(40);
+
+    beginTurn();
+    tap("SPIN");
+    std::ignore = server.takeFrames();
+    send({frame(1005, fmt::format(R"("spinResult":{{"id":{},"showResult":"{}","winSpinChip":340}})", kOwnId, kGrid)),
+          frame(1005, R"("spinResult":{"id":104,"index":4,"winSpinChip":10})")});
+    EXPECT_EQ(std::tuple(account.getLevel(), account.getExp(), account.getNextExp()), std::tuple(5, 40, 100));
+    EXPECT_TRUE(shows("Lv5") && shows("Lv1") && !shows("Lv0"));
+    server.sendFrame(spin(kOwnIndex, 340, kGrid, 5));
+    EXPECT_FALSE(shows("LEVEL UP"));
+
+    server.sendFrame(frame(1006, R"("playerList":[{"index":3,"totalWinPvpChip":300},
+                                                  {"index":4,"totalWinPvpChip":-300}])"));
+    awaitSight("youwin-01.png");
+    awaitReady();
+    EXPECT_EQ(account.getChip(), 1000);
+    EXPECT_TRUE(shows("1000") && shows("+300") && shows("-300"));
+    EXPECT_EQ(count("5000"), 2);
+}
+
 TEST_F(TableRound, ANewcomerDoesNotInheritTheLeaversPartInTheRound) {
     sitDown();
     send({roundBegins(), banker(0), departure(1), arrival(1)});
