@@ -15,6 +15,8 @@ namespace {
 
 constexpr Color kLevelYellow{252, 254, 3};
 constexpr float kFlagStartScale = 10;
+constexpr Vec2 kResultRise{0, 20};
+constexpr float kResultGapUnderTag = 4;
 
 Node* makeResultBadge(int result) {
     constexpr float kPadding = 8;
@@ -65,7 +67,11 @@ void ArenaSeat::showGameResult(int result) {
     Node* badge = add(makeResultBadge(result), _markPlaces.result);
     badge->setAnchor(_markPlaces.resultAnchor);
     badge->setOpacity(0);
-    badge->run(sequence(together(fadeIn(0.8s), moveBy(0.5s, {0, 20})), delay(2s), fadeOut(0.8s), removeSelf()));
+    badge->run(sequence(together(fadeIn(0.8s), moveBy(0.5s, kResultRise)), delay(2s), fadeOut(0.8s), removeSelf()));
+}
+
+Vec2 ArenaSeat::_resultStartUnder(const Node& tag, float x) {
+    return {x, tag.bottom() - kResultGapUnderTag - kResultRise.y};
 }
 
 Label* ArenaSeat::_makeLevelLabel(const Node& tag) {

@@ -35,11 +35,13 @@ protected:
     struct MarkPlaces {
         engine::Vec2 flag;
         engine::Vec2 flagApproach; ///< From its place to where it starts.
-        engine::Vec2 result;
+        engine::Vec2 result;       ///< Where the result starts to float up.
         engine::Vec2 resultAnchor;
     };
 
     [[nodiscard]] static engine::Label* _makeLevelLabel(const engine::Node& tag);
+    /// A result that starts there, with its top at x, comes to rest just under the level tag, which stays readable.
+    [[nodiscard]] static engine::Vec2 _resultStartUnder(const engine::Node& tag, float x);
 
     virtual void _paintBankerFrame(bool isShown) = 0;
     virtual void _onFlagDropped(engine::Node& flag) = 0;

@@ -16,12 +16,10 @@ struct CardShape {
     float nameOverlap; ///< With the ring above it.
     float nameWidth;
     float chipsGap; ///< Above the mini machine.
-    Vec2 resultAnchor;
 };
 
-constexpr CardShape kWideCard{{266, 122},   "head-bg-thwartwise.png", "head-bg-thwartwise-J.png", 20, 112, 10,
-                              anchors::kTop};
-constexpr CardShape kTallCard{{135, 223}, "head-bg-endways.png", "head-bg-endways-J.png", 15, 118, 5, anchors::kCenter};
+constexpr CardShape kWideCard{{266, 122}, "head-bg-thwartwise.png", "head-bg-thwartwise-J.png", 20, 112, 10};
+constexpr CardShape kTallCard{{135, 223}, "head-bg-endways.png", "head-bg-endways-J.png", 15, 118, 5};
 
 constexpr std::uint8_t kDimmed = 168;
 constexpr Color kFlagYellow{255, 255, 0};
@@ -52,8 +50,8 @@ void ArenaSlotCompanionLayer::initLayer(SeatDirection direction) {
     _markPlaces = {
         .flag = {_card->right() - 10, _card->top()},
         .flagApproach = {isOnTheLeft ? 100 : -100, -100},
-        .result = {_ring->x(), _ring->top()},
-        .resultAnchor = shape.resultAnchor,
+        .result = _resultStartUnder(*_levelBadge, _ring->x()),
+        .resultAnchor = anchors::kTop,
     };
     setTouchMode(TouchMode::Swallow);
     setCascadesOpacity(true);

@@ -103,7 +103,7 @@ void ArenaSlotConsoleLayer::_addPortrait() {
     _markPlaces = {
         .flag = {_avatarPanel->right() - 30, _avatarPanel->top()},
         .flagApproach = {100, 100},
-        .result = {_portrait->ring().x(), _portrait->ring().top()},
+        .result = _resultStartUnder(*levelIcon, _portrait->ring().x()),
         .resultAnchor = {0.25, 1},
     };
 }

@@ -140,6 +140,39 @@ TEST_F(ArenaSeats, EverySeatCarriesOneFlagAndFloatsEachResultForItsTime) {
     EXPECT_TRUE(shows("button-R-01.png"));
 }
 
+TEST_F(ArenaSeats, AFloatingResultNeverCoversTheSeatsLevel) {
+    const auto isIn = [](const Node* node, const Node& seat) {
+        while (node && node != &seat) {
+            node = node->parent();
+        }
+        return node == &seat;
+    };
+    openTable();
+    wide->sitPlayer(player("Ann"));
+    tall->sitPlayer(player("Bob"));
+    for (ArenaSeat* seat : std::initializer_list<ArenaSeat*>{console, wide, tall}) {
+        Rect tag;
+        for (const Sight& sight : sightsOf("lv.png")) {
+            tag = isIn(sight.node, *seat) ? sight.area : tag;
+        }
+        ASSERT_FALSE(tag.isEmpty());
+        for (const int result : {-980, 300}) {
+            seat->showGameResult(result);
+            bool isCovered = false;
+            int frames = 0;
+            EXPECT_TRUE(waitUntil([&] {
+                for (const char* badge : {"N-01-bg.png", "N-02-bg.png"}) {
+                    for (const Sight& sight : sightsOf(badge)) {
+                        isCovered = isCovered || !intersectionOf(sight.area, tag).isEmpty();
+                    }
+                }
+                return ++frames > 1 && !shows("N-01-bg.png") && !shows("N-02-bg.png");
+            }));
+            EXPECT_FALSE(isCovered) << result;
+        }
+    }
+}
+
 TEST_F(ArenaSeats, TheConsolesLineEndsUpWithWhatItWasLastTold) {
     constexpr const char* kWatching = "Watching...Please wait for your turn...";
     openTable();
