@@ -116,6 +116,7 @@ TEST_F(Requests, TheJavaSidesSecretsGoToTheServerAndNotToTheLog) {
               R"(token=secret-account&productId=&transId=secret%2B%2F%3D&receipt={"a":"secret&b"})");
     server.fail("user/updateGcmToken", 500);
     server.reply(kPurchaseCheck);
+    EXPECT_TRUE(logged("A purchase without its signed record and signature was refused"));
     EXPECT_FALSE(logged("secret"));
 }
 

@@ -4,6 +4,8 @@
 #include "core/net/Json.h"
 #include "core/platform/CommonHelper.h"
 #include "core/platform/Facebook.h"
+#include "core/ui/PurchaseCheck.h"
+#include "engine/base/Log.h"
 
 namespace lumora {
 
@@ -18,12 +20,13 @@ void JniCallback::updateGcmToken(const std::string& pushToken) {
 void JniCallback::googlePlayIAPCallback(const std::string& purchase) {
     const Json json = Json::parse(purchase);
     if (!json["signedData"].isText() || !json["signature"].isText()) {
+        engine::debugLog("A purchase without its signed record and signature was refused");
         return;
     }
     // The server expects the receipt unencoded, running to the end of the body.
-    postToApi(kPurchaseCheck, tokenForm({{"productId", ""},
-                                         {"transId", CommonHelper::urlEncode(json["signature"].asText())},
-                                         {"receipt", json["signedData"].asText()}}));
+    PurchaseCheck::getInstance()->send(tokenForm({{"productId", ""},
+                                                  {"transId", CommonHelper::urlEncode(json["signature"].asText())},
+                                                  {"receipt", json["signedData"].asText()}}));
 }
 
 } // namespace lumora

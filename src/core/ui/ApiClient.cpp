@@ -59,12 +59,6 @@ void ApiClient::take(const HttpResponse& response) {
     }
 }
 
-void ApiClient::adopt(ApiCall call, const HttpResponse& response) {
-    call.endpoint = response.request.tag;
-    call.body = response.request.body;
-    _handle(call, response, [call] { post(call); });
-}
-
 void ApiClient::_handle(const ApiCall& call, const HttpResponse& response, const std::function<void()>& sendAgain) {
     debugLog("%s completed", call.endpoint.c_str());
     const ApiReply reply = readReply(call, response);

@@ -65,9 +65,6 @@ public:
     void sendForBroadcast(const ApiCall& call);
     /// Acts on the replies to this client's own requests, and on no others.
     void take(const engine::HttpResponse& response);
-    /// Acts on the broadcast reply to a request that someone else sent. "RETRY" sends that request again, and the
-    /// owner hands its reply to this again.
-    void adopt(ApiCall call, const engine::HttpResponse& response);
 
 private:
     void _handle(const ApiCall& call, const engine::HttpResponse& response, const std::function<void()>& sendAgain);

@@ -6,12 +6,9 @@
 
 namespace lumora {
 
-/// What the store and the special offer share. The Java side runs a payment and has the server check it; whichever of
-/// the two is open then takes the coins from the reply and tells the player how it went.
+/// What the store and the special offer share. The Java side runs a payment, and the server's check of it shows on
+/// the running scene whether or not the dialog that sold it is still open.
 class PurchaseDialog : public ObserverDialog {
-public:
-    void OnNotify(const std::string& tag, const engine::HttpResponse& response) override;
-
 protected:
     using ObserverDialog::ObserverDialog;
 
@@ -19,9 +16,8 @@ protected:
     /// been paid for.
     [[nodiscard]] static ApiCall _asPurchase(ApiCall call);
     void _showSuccess(const Json& detail, int z);
-
-private:
-    [[nodiscard]] ApiCall _purchaseCheck();
+    /// Asks the Java side for a payment. The dialog hides behind the boxes of its check while it stays open.
+    void _buy(const std::string& productId);
 };
 
 } // namespace lumora

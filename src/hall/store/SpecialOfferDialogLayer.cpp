@@ -2,7 +2,6 @@
 
 #include "core/model/DataManager.h"
 #include "core/platform/CommonHelper.h"
-#include "core/platform/JavaSide.h"
 
 namespace lumora {
 
@@ -20,7 +19,7 @@ bool SpecialOfferDialogLayer::init() {
     _root->get<Label>("coinCount")->setText(std::to_string(account.getSpecialOfferCount()));
     _root->get<Label>("realMoneyCount")->setText(account.getSpecialOfferPrice());
     _countDown = _root->get<Label>("countDown");
-    _buyButton = _bindButton("buyBtn", [] { javaSide().googlePlayBilling(currentAccount().getSpecialOfferPid()); });
+    _buyButton = _bindButton("buyBtn", [this] { _buy(currentAccount().getSpecialOfferPid()); });
     everyFrame(kCountDownTimer, [this] { _spCountDown(); });
     _spCountDown();
     return true;

@@ -30,13 +30,6 @@ std::string rowNode(int row, std::string_view part) {
     return fmt::format("p{}_{}", row + 1, part);
 }
 
-void purchaseCoins(int row) {
-    const auto products = DataManager::getInstance()->getCoinProducts();
-    if (row < std::ssize(products)) {
-        javaSide().googlePlayBilling(products[static_cast<std::size_t>(row)]->getProductId());
-    }
-}
-
 } // namespace
 
 bool StoreDialogLayer::init() {
@@ -45,7 +38,7 @@ bool StoreDialogLayer::init() {
     _bindButton("tab_coin", [this] { tabSelect(StoreTab::Coin); });
     for (int row = 0; row < kPackageCount; ++row) {
         _bindButton(rowNode(row, "buy"), [this, row] { _purchaseChip(row); });
-        _bindButton(rowNode(row, "coin_buy"), [row] { purchaseCoins(row); });
+        _bindButton(rowNode(row, "coin_buy"), [this, row] { _purchaseCoins(row); });
     }
     return true;
 }
@@ -150,6 +143,13 @@ void StoreDialogLayer::_loadCoinStoreData() {
     // The Java side answers within the frame, so there is no wait to show a toast for.
     DataManager::getInstance()->setCoinProducts(readCoinProducts(javaSide().getGooglePlayIAPList().value_or("")));
     _refreshCoinStore();
+}
+
+void StoreDialogLayer::_purchaseCoins(int row) {
+    const auto products = DataManager::getInstance()->getCoinProducts();
+    if (row < std::ssize(products)) {
+        _buy(products[static_cast<std::size_t>(row)]->getProductId());
+    }
 }
 
 void StoreDialogLayer::_refreshCoinStore() {

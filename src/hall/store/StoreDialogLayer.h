@@ -37,6 +37,7 @@ private:
     void _purchaseChip(int row);
 
     void _loadCoinStoreData();
+    void _purchaseCoins(int row);
     void _refreshCoinStore();
 
     /// Unlike the toast of a purchase check, it stays until its own reply has come.

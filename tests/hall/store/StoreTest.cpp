@@ -171,16 +171,41 @@ TEST_F(Offer, OpensExpiredAfterItsEnd) {
 
 struct Seller {
     const char* title;
+    const char* buyButton;
     void (*open)();
 };
 
-class Payment : public ServiceTest, public testing::WithParamInterface<Seller> {};
+class Payment : public ServiceTest, public testing::WithParamInterface<Seller> {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        java.priceList = R"({"com.tqrel.lumora.p1":"$0.99"})";
+        currentAccount().setSpecialOfferExpireTime(static_cast<int>(unixTime()) + 3600);
+        GetParam().open();
+        settle();
+    }
+
+    /// The Java side's report of a payment, and a frame.
+    void reportPayment() {
+        JniCallback::googlePlayIAPCallback(R"({"signedData":"record","signature":"a+b"})");
+        step();
+    }
+
+    /// The box of the check on the main layer, above the dialogs, if one shows.
+    static const Node* checkBox() {
+        const Node* node = find("RETRY");
+        while (node && !dynamic_cast<const DialogLayer*>(node)) {
+            node = node->parent();
+        }
+        return node && node->parent() == &rootLayer() && node->z() == kDialogZ + 1 ? node : nullptr;
+    }
+};
 
 TEST_P(Payment, IsCheckedAgainUnchangedUntilItsCoinsArrive) {
-    GetParam().open();
-    settle();
-    JniCallback::googlePlayIAPCallback(R"({"signedData":"record","signature":"a+b"})");
+    tap(GetParam().buyButton);
+    reportPayment();
     const std::string check = server.pending(kPurchaseCheck).body;
+    EXPECT_TRUE(shows("Please wait..."));
 
     server.fail(kPurchaseCheck, -1);
     settle();
@@ -203,9 +228,36 @@ TEST_P(Payment, IsCheckedAgainUnchangedUntilItsCoinsArrive) {
     EXPECT_FALSE(shows("Please wait..."));
 }
 
+TEST_P(Payment, IsCheckedToTheEndAfterTheDialogThatSoldItHasClosed) {
+    tap(GetParam().buyButton);
+    tap("close");
+    reportPayment();
+    const std::string check = server.pending(kPurchaseCheck).body;
+    EXPECT_TRUE(shows("Please wait..."));
+    server.fail(kPurchaseCheck, 500); // While the dialog still shrinks away.
+    settle();
+    EXPECT_EQ(find(GetParam().buyButton), nullptr);
+    ASSERT_NE(checkBox(), nullptr);
+
+    choose("RETRY");
+    EXPECT_TRUE(shows("Please wait..."));
+    server.replyRaw(kPurchaseCheck, "<html>");
+    settle();
+    EXPECT_TRUE(shows("Network error occurred.") && checkBox());
+    choose("RETRY");
+    EXPECT_EQ(server.pending(kPurchaseCheck).body, check);
+
+    server.reply(kPurchaseCheck, R"({"coin":510,"productName":"500 coins"})");
+    settle();
+    EXPECT_EQ(currentAccount().getCoin(), 510);
+    EXPECT_TRUE(shows("[500 coins] purchase success."));
+    EXPECT_FALSE(shows("Please wait..."));
+}
+
 INSTANTIATE_TEST_SUITE_P(, Payment,
-                         testing::Values(Seller{"COIN STORE", [] { openStore(rootLayer(), StoreTab::Coin, {}); }},
-                                         Seller{"SPECIAL OFFER",
+                         testing::Values(Seller{"COIN STORE", "p1_coin_buy",
+                                                [] { openStore(rootLayer(), StoreTab::Coin, {}); }},
+                                         Seller{"SPECIAL OFFER", "buyBtn",
                                                 [] { rootLayer().add(SpecialOfferDialogLayer::create(), kDialogZ); }}));
 
 } // namespace
