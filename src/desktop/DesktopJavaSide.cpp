@@ -73,12 +73,20 @@ void DesktopJavaSide::connectToFacebook() {
 }
 
 void DesktopJavaSide::googlePlayBilling(const std::string& productId) {
+    // Like a real shop, it refuses a second purchase while one is open.
+    if (_isPaying) {
+        return;
+    }
     // The offer's id comes from the server, and only one that we sell may go into the receipt.
     if (const rules::CoinPackage* package = rules::findCoinPackage(productId)) {
         const std::string purchase =
             fmt::format(R"({{"signature":"{}","signedData":"{{\"orderId\":\"{}\",\"productId\":\"{}\"}}"}})",
                         randomToken(), randomToken(), package->productId);
-        _later(kMoment, [purchase] { JniCallback::googlePlayIAPCallback(purchase); });
+        _isPaying = true;
+        _later(kMoment, [this, purchase] {
+            _isPaying = false;
+            JniCallback::googlePlayIAPCallback(purchase);
+        });
     }
 }
 

@@ -22,7 +22,11 @@ void PurchaseDialog::_showSuccess(const Json& detail, int z) {
 }
 
 void PurchaseDialog::_buy(const std::string& productId) {
-    PurchaseCheck::getInstance()->expect(*this, {});
+    if (_isPaying) {
+        return;
+    }
+    _isPaying = true;
+    PurchaseCheck::getInstance()->expect(*this, [this](bool /*isCredited*/) { _isPaying = false; });
     javaSide().googlePlayBilling(productId);
 }
 

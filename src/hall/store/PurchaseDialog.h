@@ -16,8 +16,12 @@ protected:
     /// been paid for.
     [[nodiscard]] static ApiCall _asPurchase(ApiCall call);
     void _showSuccess(const Json& detail, int z);
-    /// Asks the Java side for a payment. The dialog hides behind the boxes of its check while it stays open.
+    /// Asks the Java side for a payment, unless one of this dialog's own is under way. The dialog hides behind the
+    /// boxes of its check while it stays open.
     void _buy(const std::string& productId);
+
+    /// From the tap until the server has answered the check, or the player has given it up.
+    bool _isPaying = false;
 };
 
 } // namespace lumora

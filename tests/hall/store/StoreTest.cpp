@@ -33,6 +33,14 @@ protected:
         return texts;
     }
 
+    /// The Java side reports the payment that was asked for, and the server credits it.
+    void finishPayment() {
+        JniCallback::googlePlayIAPCallback(R"({"signedData":"record","signature":"s"})");
+        server.reply(kPurchaseCheck, R"({"coin":510,"productName":"500 coins"})");
+        settle();
+        choose("OK");
+    }
+
     int closings = 0;
 };
 
@@ -114,10 +122,26 @@ TEST_F(Store, ACoinButtonBuysThePackageWhosePriceItShows) {
     EXPECT_TRUE(shows("COIN STORE"));
     EXPECT_EQ(find("€9,99"), find("p2_coin_buy"));
 
-    for (const char* button : {"€9,99", "€0,99", "p3_coin_buy"}) {
+    for (const char* button : {"€9,99", "€0,99"}) {
         choose(button);
+        finishPayment();
     }
+    choose("p3_coin_buy");
     EXPECT_EQ(java.purchases, (Texts{"com.tqrel.lumora.p3", "com.tqrel.lumora.p1"}));
+}
+
+TEST_F(Store, SellsNoChipsWhileCoinsAreBeingPaidFor) {
+    java.priceList = R"({"com.tqrel.lumora.p1":"$0.99"})";
+    openWithChips(R"({"id":1,"coin":5,"chip":50})");
+    choose("tab_coin");
+    choose("p1_coin_buy");
+    choose("tab_chip");
+    choose("p1_buy");
+    EXPECT_EQ(server.sentCount(kExchange), 0);
+
+    finishPayment();
+    choose("p1_buy");
+    EXPECT_EQ(server.sentCount(kExchange), 1);
 }
 
 TEST_F(Store, TheSelectedHandleStandsOutAlsoAfterAQuickChangeOfMind) {
@@ -252,6 +276,32 @@ TEST_P(Payment, IsCheckedToTheEndAfterTheDialogThatSoldItHasClosed) {
     EXPECT_EQ(currentAccount().getCoin(), 510);
     EXPECT_TRUE(shows("[500 coins] purchase success."));
     EXPECT_FALSE(shows("Please wait..."));
+}
+
+TEST_P(Payment, StartsNoOtherUntilTheServerHasAnsweredItsCheck) {
+    for (int taps = 0; taps < 3; ++taps) {
+        tap(GetParam().buyButton);
+    }
+    EXPECT_EQ(java.purchases.size(), 1U);
+    reportPayment();
+    server.refuse(kPurchaseCheck, 1, "Not yet.");
+    settle();
+    choose("RETRY");
+    server.fail(kPurchaseCheck, -1);
+    settle();
+    choose("RETRY");
+    server.refuse(kPurchaseCheck, 1, "Not yet.");
+    settle();
+    choose("ABORT");
+    tap(GetParam().buyButton);
+    EXPECT_EQ(java.purchases.size(), 2U);
+
+    reportPayment();
+    server.reply(kPurchaseCheck, R"({"coin":510,"productName":"500 coins"})");
+    settle();
+    choose("OK");
+    tap(GetParam().buyButton);
+    EXPECT_EQ(java.purchases.size(), 3U);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Payment,
