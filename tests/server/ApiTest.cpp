@@ -157,6 +157,28 @@ TEST_F(Api, TheOfferRunsOutWithItsBannerAndReturnsNextDay) {
     EXPECT_EQ(hallOf(guest)["specialOffer/durationTime"], first["specialOffer/durationTime"]);
 }
 
+TEST_F(Api, TheOfferEndsForTheAccountThatBuysItUntilTheNextDay) {
+    const Guest buyer = newGuest();
+    const Guest other = newGuest();
+    const Message first = hallOf(buyer);
+    const int length = first["specialOffer/durationTime"];
+    hallOf(other);
+    now += 100s;
+    post("payment/googlePlay", buyer.form(purchase("A", "p1")));
+    EXPECT_EQ(hallOf(buyer)["specialOffer/durationTime"], length - 100);
+
+    const std::string offer = purchase("B", "offer");
+    post("payment/googlePlay", buyer.form(offer));
+    EXPECT_EQ(hallOf(buyer)["specialOffer/durationTime"], 0);
+    EXPECT_EQ(hallOf(buyer).list("activity/list").size(), first.list("activity/list").size() - 1);
+    EXPECT_EQ(hallOf(other)["specialOffer/durationTime"], length - 100);
+
+    now += 24h;
+    EXPECT_EQ(hallOf(buyer)["specialOffer/durationTime"], length);
+    EXPECT_EQ(post("payment/googlePlay", buyer.form(offer)).code(), 0); // Its reply was lost.
+    EXPECT_EQ(hallOf(buyer)["specialOffer/durationTime"], length);
+}
+
 TEST_F(Api, AReceiptIsCreditedOnceAndItsCoinsBuyWhatIsListed) {
     const Guest guest = newGuest();
     int coins = hallOf(guest)["profile/coin"] + 15'000;

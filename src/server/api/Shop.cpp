@@ -2,6 +2,7 @@
 
 #include "rules/CoinPackages.h"
 #include "server/api/Endpoints.h"
+#include "server/economy/Gifts.h"
 #include "server/store/Secrets.h"
 
 namespace server {
@@ -75,6 +76,9 @@ Reply creditPurchase(Request& request) {
     if (!creditedTo) {
         keepSecret(request.world.database, Secret::OrderId, orderId, buyer.id);
         buyer.credit({.coins = package->coins()});
+        if (package == &rules::kSpecialOffer) {
+            endOffer(buyer, request.world.seconds());
+        }
     }
     return describeSale(buyer, package->coins(), "Coins");
 }

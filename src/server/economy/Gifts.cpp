@@ -69,4 +69,8 @@ Seconds presentOffer(Account& account, Seconds now) {
     return std::max<Seconds>(0, account.offerEndsAt - now);
 }
 
+void endOffer(Account& account, Seconds now) {
+    account.offerEndsAt = std::min(account.offerEndsAt, now);
+}
+
 } // namespace server

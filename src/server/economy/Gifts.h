@@ -34,5 +34,7 @@ struct LoginAward {
 
 /// Opens the special offer, at most once a day, and tells how long it still runs.
 [[nodiscard]] Seconds presentOffer(Account& account, Seconds now);
+/// For an account that has bought the offer: it ends, and the next one opens as if this one had run out now.
+void endOffer(Account& account, Seconds now);
 
 } // namespace server
