@@ -26,7 +26,12 @@ void PurchaseDialog::_buy(const std::string& productId) {
         return;
     }
     _isPaying = true;
-    PurchaseCheck::getInstance()->expect(*this, [this](bool /*isCredited*/) { _isPaying = false; });
+    PurchaseCheck::getInstance()->expect(*this, [this](bool isCredited) {
+        _isPaying = false;
+        if (isCredited) {
+            _onCredited();
+        }
+    });
     javaSide().googlePlayBilling(productId);
 }
 

@@ -20,6 +20,9 @@ protected:
     /// boxes of its check while it stays open.
     void _buy(const std::string& productId);
 
+    /// The server has credited this dialog's own purchase.
+    virtual void _onCredited() {}
+
     /// From the tap until the server has answered the check, or the player has given it up.
     bool _isPaying = false;
 };

@@ -4,7 +4,7 @@
 
 namespace lumora {
 
-/// The account's timed offer of coins. It can be bought again and again until its countdown ends.
+/// The account's timed offer of coins. It lasts until its countdown ends or the account has bought it.
 class SpecialOfferDialogLayer : public PurchaseDialog {
 public:
     [[nodiscard]] static SpecialOfferDialogLayer* create() { return engine::make<SpecialOfferDialogLayer>(); }
@@ -13,6 +13,7 @@ public:
     bool init() override;
 
 private:
+    void _onCredited() override;
     void _spCountDown();
 
     engine::Label* _countDown = nullptr;

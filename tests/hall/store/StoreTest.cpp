@@ -186,6 +186,19 @@ TEST_F(Offer, CanBeBoughtUntilItsCountdownEnds) {
     EXPECT_EQ(java.purchases, Texts{"offer"});
 }
 
+TEST_F(Offer, EndsOnceItHasBeenBought) {
+    openWithSecondsLeft(3600);
+    choose("buyBtn");
+    JniCallback::googlePlayIAPCallback(R"({"signedData":"record","signature":"s"})");
+    server.reply(kPurchaseCheck, R"({"coin":2510,"productName":"2500 Coins"})");
+    settle();
+    choose("OK");
+    EXPECT_EQ(textOf("countDown"), "Expired");
+    tap("buyBtn");
+    EXPECT_EQ(java.purchases, Texts{"offer"});
+    EXPECT_LE(currentAccount().getSpecialOfferExpireTime(), unixTime());
+}
+
 TEST_F(Offer, OpensExpiredAfterItsEnd) {
     openWithSecondsLeft(-5);
     choose("buyBtn");
@@ -295,13 +308,6 @@ TEST_P(Payment, StartsNoOtherUntilTheServerHasAnsweredItsCheck) {
     choose("ABORT");
     tap(GetParam().buyButton);
     EXPECT_EQ(java.purchases.size(), 2U);
-
-    reportPayment();
-    server.reply(kPurchaseCheck, R"({"coin":510,"productName":"500 coins"})");
-    settle();
-    choose("OK");
-    tap(GetParam().buyButton);
-    EXPECT_EQ(java.purchases.size(), 3U);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Payment,
