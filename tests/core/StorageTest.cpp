@@ -96,13 +96,22 @@ TEST_F(Storage, AReadOnlyDatabaseIsLoggedAndTheSwitchStays) {
     EXPECT_TRUE(SettingManager::getInstance()->isMusicOn());
 }
 
-TEST_F(Storage, TheGameStartsOverACorruptDatabase) {
-    ASSERT_TRUE(engine::writeFileAtomically(path(), std::string(4096, 'x')));
+TEST_F(Storage, AnUnreadableDatabaseIsSetAsideAndTheNextAccountKept) {
+    const std::string garbage(4096, 'x');
+    ASSERT_TRUE(engine::writeFileAtomically(path(), garbage));
+    ASSERT_TRUE(engine::writeFileAtomically(path() + ".unreadable", "set aside before"));
     launch();
 
     EXPECT_TRUE(waitUntil([] { return shows("login-guest.png"); }));
-    EXPECT_TRUE(logged("createTable failed"));
+    EXPECT_TRUE(logged("is kept as " + path() + ".unreadable-2"));
+    EXPECT_TRUE(engine::readFile(path() + ".unreadable-2") == garbage) << "the unreadable file is kept whole";
+    EXPECT_EQ(engine::readFile(path() + ".unreadable"), "set aside before");
     EXPECT_TRUE(SettingManager::getInstance()->isEffectOn());
+
+    signIn();
+    data.init(); // As on the next start.
+    EXPECT_EQ(stored().getId(), "7");
+    EXPECT_FALSE(logged("failed"));
 }
 
 TEST_F(Storage, TheSoundObeysTheStoredSwitches) {

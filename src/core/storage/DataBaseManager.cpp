@@ -1,5 +1,6 @@
 #include "core/storage/DataBaseManager.h"
 
+#include <cstdio>
 #include <utility>
 
 #include <fcntl.h>
@@ -64,10 +65,20 @@ void logFailure(const char* step, int code, const char* reason) {
     debugLog("%s failed, code:%d, reason:%s\n", step, code, reason);
 }
 
+/// A name beside the file that nothing has taken, so that no earlier file set aside is lost.
+std::string freeNameBeside(const std::string& path) {
+    std::string name = path + ".unreadable";
+    for (int number = 2; fileExists(name); ++number) {
+        name = path + ".unreadable-" + std::to_string(number);
+    }
+    return name;
+}
+
 } // namespace
 
 void DataBaseManager::createTable(const std::string& statement, const std::string& name) {
     openDB();
+    _setAsideIfUnreadable();
     if (!tableIsExist(name)) {
         _execute("createTable", statement);
     }
@@ -123,6 +134,24 @@ bool DataBaseManager::tableIsExist(const std::string& name) {
     _execute("tableIsExist", "SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' AND name = ?", {name},
              &rows);
     return !rows.empty() && !rows.front()["n"].starts_with('0');
+}
+
+void DataBaseManager::_setAsideIfUnreadable() {
+    const int code = sqlite3_exec(_handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT) {
+        return; // A lock or a full disk passes, and leaves the file as it is.
+    }
+    closeDB();
+    const std::string path = files().writableDirectory() + _fileName;
+    const std::string aside = freeNameBeside(path);
+    if (std::rename(path.c_str(), aside.c_str()) == 0) {
+        std::rename((path + "-journal").c_str(), (aside + "-journal").c_str()); // Often there is none.
+        debugLog("%s cannot be read, code:%d; it is kept as %s, and a new one is made\n", path.c_str(), code,
+                 aside.c_str());
+    } else {
+        debugLog("%s cannot be read, code:%d, and cannot be set aside\n", path.c_str(), code);
+    }
+    openDB();
 }
 
 bool DataBaseManager::_change(const char* step, const std::string& statement, const Values& values) {

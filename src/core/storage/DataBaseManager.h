@@ -13,7 +13,8 @@ struct sqlite3;
 namespace lumora {
 
 /// The file "save.db" in the writable directory, opened and closed around each operation. A failure is logged and
-/// the game goes on. Values from outside the program are bound to a statement's parameters, never pasted into it.
+/// the game goes on; a file that cannot be read at all is set aside at start-up. Values from outside the program are
+/// bound to a statement's parameters, never pasted into it.
 class DataBaseManager final : public Singleton<DataBaseManager> {
 public:
     using Values = std::vector<std::variant<std::int64_t, std::string>>;
@@ -36,6 +37,9 @@ public:
     [[nodiscard]] bool tableIsExist(const std::string& name);
 
 private:
+    /// A file that SQLite cannot read would keep anything from being stored, and every start would ask for a new
+    /// login. It is renamed beside itself, never deleted, and a new one takes its place.
+    void _setAsideIfUnreadable();
     bool _change(const char* step, const std::string& statement, const Values& values);
     int _execute(const char* step, const std::string& statement, const Values& values = {},
                  std::vector<Row>* rows = nullptr);
