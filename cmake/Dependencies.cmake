@@ -15,6 +15,7 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(RapidJSON REQUIRED IMPORTED_TARGET RapidJSON)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(TinyXML2 REQUIRED IMPORTED_TARGET tinyxml2)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11) # Only to end the program when its X server goes away.
 
 # Pillow comes from the distribution, whose Python need not be the first on the PATH.
 find_program(LUMORA_PYTHON python3 HINTS /usr/bin REQUIRED)

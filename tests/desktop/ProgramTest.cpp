@@ -2,6 +2,7 @@
 #include <csignal>
 #include <filesystem>
 #include <future>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,37 @@ constexpr Seconds kTimeToEnd = 20s; // The search for leaks comes on top.
 constexpr Seconds kTimeToEnd = 1s;
 #endif
 
+/// How long the game may take to notice that its display is gone.
+constexpr Seconds kTimeToNotice = 5s;
+
+/// An X server of its own, on a display number that it picks itself.
+class OwnDisplay {
+public:
+    OwnDisplay() : _server({"/bin/sh", "-c", "exec Xvfb -displayfd 1 -nolisten tcp 2>/dev/null"}) {
+        if (_server.waitForOutput("\n", 30s)) {
+            name = ":" + _server.output().substr(0, _server.output().find('\n'));
+        }
+    }
+
+    /// As a lost remote display or a logout does.
+    void end() {
+        _server.signal(SIGKILL);
+        (void)_server.waitForExit();
+    }
+
+    std::string name; ///< Empty when the server did not start.
+
+private:
+    Process _server;
+};
+
 class Program : public testing::Test {
 protected:
-    [[nodiscard]] Process start(std::vector<std::string> options, const std::string& videoDriver = "offscreen") const {
+    [[nodiscard]] Process start(std::vector<std::string> options, const std::string& videoDriver = "offscreen",
+                                const std::string& display = "") const {
         options.insert(options.begin(), program);
-        return Process(options, {"SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=dummy",
-                                 "DISPLAY=", "WAYLAND_DISPLAY=", "XDG_DATA_HOME=" + home.path().string()});
+        return Process(options, {"SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=dummy", "DISPLAY=" + display,
+                                 "WAYLAND_DISPLAY=", "XDG_DATA_HOME=" + home.path().string()});
     }
 
     static void expectOneLineOfFailure(Process process, std::string_view words) {
@@ -71,6 +97,22 @@ TEST_F(Program, EndsQuietlyOnASignalWithARequestUnderWay) {
     game.signal(SIGTERM);
     EXPECT_EQ(game.waitForExit(kTimeToEnd), 0);
     EXPECT_EQ(game.output(), "");
+}
+
+TEST_F(Program, EndsByItselfWithOneLineWhenItsDisplayGoesAway) {
+    // Which call meets the dead connection first depends on the moment, so the display goes at several.
+    for (const auto delay : {0ms, 150ms, 300ms, 450ms, 600ms}) {
+        OwnDisplay display;
+        ASSERT_NE(display.name, "") << "no Xvfb to play on";
+        Process game = start({"--verbose"}, "x11", display.name);
+        ASSERT_TRUE(game.waitForOutput("a new scene is on screen")) << game.output();
+        std::this_thread::sleep_for(delay);
+        display.end();
+
+        EXPECT_EQ(game.waitForExit(kTimeToNotice), EXIT_FAILURE) << delay.count() << " ms\n" << game.output();
+        EXPECT_TRUE(game.output().ends_with("\nlumorastar: the connection to the display was lost\n")) << game.output();
+        EXPECT_EQ(game.output().find("XIO"), std::string::npos) << game.output();
+    }
 }
 
 TEST_F(Program, AnswersBadInputWithOneLine) {

@@ -21,9 +21,15 @@ constexpr Seconds kBackgroundNap = 100ms;
 
 std::atomic<bool> isSignaled = false;
 
+/// The first signal ends the loop at its next turn. The second finds the default action back, so that a program stuck
+/// where the loop is not read can still be stopped in the ordinary way.
 void listenForSignals() {
     for (const int number : {SIGINT, SIGTERM}) {
-        std::signal(number, [](int) { isSignaled = true; });
+        std::signal(number, [](int) {
+            isSignaled = true;
+            std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGTERM, SIG_DFL);
+        });
     }
 }
 

@@ -38,7 +38,8 @@ struct RunOptions {
 };
 
 /// Launches the application and runs frames until it quits, its window is closed, or SIGINT or SIGTERM comes; then
-/// shuts the engine down. Sound starts after the first frame. When it could not start, returns why, in one line.
+/// shuts the engine down. A second signal ends the program wherever it is, and so does the loss of the display, with
+/// one line and a failure. Sound starts after the first frame. When it could not start, returns why, in one line.
 [[nodiscard]] std::optional<std::string> runApplication(Application& application, const RunOptions& options);
 
 /// Ends the scenes, the workers, the caches, the sound and the view, in the order in which they need one another.

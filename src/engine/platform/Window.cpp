@@ -1,9 +1,12 @@
 #include "engine/platform/Window.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 #include <malloc.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -40,8 +43,17 @@ void mapLargeBlocksApart() {
 #endif
 }
 
+/// Xlib's own answer to a lost X server runs the exit-time destructors, and the window's then waits forever for a reply
+/// over the dead connection. Nothing can be drawn or taken in any more, and nothing is left to save, so the program
+/// ends at once.
+[[noreturn]] int endOnLostDisplay(Display* /*display*/) {
+    std::fprintf(stderr, "%s: the connection to the display was lost\n", program_invocation_short_name);
+    std::_Exit(EXIT_FAILURE);
+}
+
 bool startVideo() {
     chooseVideoDrivers();
+    XSetIOErrorHandler(endOnLostDisplay);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

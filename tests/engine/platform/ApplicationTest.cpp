@@ -101,6 +101,16 @@ TEST_F(Program, EndsCleanlyOnASignal) {
     EXPECT_EQ(director().view(), nullptr);
 }
 
+TEST_F(Program, ASecondSignalEndsItWhereverItIsStuck) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto stuck = [] {
+        std::raise(SIGTERM);
+        std::raise(SIGINT); // Handled as the first was, this would come back and end the program without a signal.
+        std::_Exit(EXIT_SUCCESS);
+    };
+    EXPECT_EXIT((void)run(stuck), testing::KilledBySignal(SIGINT), "");
+}
+
 TEST_F(Program, SaysSoWhenThereIsNoDisplayInsteadOfRunningUnseen) {
     if (access("/dev/dri", F_OK) == 0) {
         GTEST_SKIP() << "The console of this machine may serve as a display.";
