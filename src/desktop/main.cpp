@@ -10,6 +10,7 @@
 #include "desktop/DesktopJavaSide.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
+#include "engine/platform/Application.h"
 
 namespace {
 
@@ -60,7 +61,9 @@ int main(int argc, char** argv) try {
     }
     const Failure failure = play(options);
     if (failure) {
-        fmt::print(stderr, "lumorastar: {}\n", *failure);
+        const std::string line = "lumorastar: " + *failure;
+        fmt::print(stderr, "{}\n", line);
+        showMessageBox("LumoraStar", line);
     }
     return failure ? EXIT_FAILURE : EXIT_SUCCESS;
 } catch (const std::exception& error) {

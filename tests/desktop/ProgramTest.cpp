@@ -8,6 +8,7 @@
 
 #include "core/model/DataManager.h"
 #include "engine/io/Files.h"
+#include "support/OwnDisplay.h"
 #include "support/Process.h"
 #include "support/ScriptedServer.h"
 #include "support/TemporaryFolder.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using namespace engine;
+using support::OwnDisplay;
 using support::Process;
 namespace fs = std::filesystem;
 
@@ -27,27 +29,6 @@ constexpr Seconds kTimeToEnd = 1s;
 /// How long the game may take to notice that its display is gone.
 constexpr Seconds kTimeToNotice = 5s;
 
-/// An X server of its own, on a display number that it picks itself.
-class OwnDisplay {
-public:
-    OwnDisplay() : _server({"/bin/sh", "-c", "exec Xvfb -displayfd 1 -nolisten tcp 2>/dev/null"}) {
-        if (_server.waitForOutput("\n", 30s)) {
-            name = ":" + _server.output().substr(0, _server.output().find('\n'));
-        }
-    }
-
-    /// As a lost remote display or a logout does.
-    void end() {
-        _server.signal(SIGKILL);
-        (void)_server.waitForExit();
-    }
-
-    std::string name; ///< Empty when the server did not start.
-
-private:
-    Process _server;
-};
-
 class Program : public testing::Test {
 protected:
     [[nodiscard]] Process start(std::vector<std::string> options, const std::string& videoDriver = "offscreen",
@@ -57,7 +38,7 @@ protected:
                                  "WAYLAND_DISPLAY=", "XDG_DATA_HOME=" + home.path().string()});
     }
 
-    static void expectOneLineOfFailure(Process process, std::string_view words) {
+    static void expectOneLineOfFailure(Process&& process, std::string_view words) {
         EXPECT_GT(process.waitForExit().value_or(0), 0);
         EXPECT_EQ(std::ranges::count(process.output(), '\n'), 1) << process.output();
         EXPECT_NE(process.output().find(words), std::string::npos) << process.output();
@@ -103,8 +84,8 @@ TEST_F(Program, EndsByItselfWithOneLineWhenItsDisplayGoesAway) {
     // Which call meets the dead connection first depends on the moment, so the display goes at several.
     for (const auto delay : {0ms, 150ms, 300ms, 450ms, 600ms}) {
         OwnDisplay display;
-        ASSERT_NE(display.name, "") << "no Xvfb to play on";
-        Process game = start({"--verbose"}, "x11", display.name);
+        ASSERT_NE(display.name(), "") << "no Xvfb to play on";
+        Process game = start({"--verbose"}, "x11", display.name());
         ASSERT_TRUE(game.waitForOutput("a new scene is on screen")) << game.output();
         std::this_thread::sleep_for(delay);
         display.end();
@@ -113,6 +94,15 @@ TEST_F(Program, EndsByItselfWithOneLineWhenItsDisplayGoesAway) {
         EXPECT_TRUE(game.output().ends_with("\nlumorastar: the connection to the display was lost\n")) << game.output();
         EXPECT_EQ(game.output().find("XIO"), std::string::npos) << game.output();
     }
+}
+
+TEST_F(Program, ShowsWhyItCannotStartInAMessageBoxWhereThereIsADisplay) {
+    OwnDisplay display;
+    ASSERT_NE(display.name(), "") << "no Xvfb to show it on";
+    Process game = start({"--data-dir", "/dev/null/data"}, "x11", display.name());
+    ASSERT_TRUE(game.waitForOutput("/dev/null/data")) << game.output();
+    EXPECT_TRUE(display.closeWindow("LumoraStar")) << "no message box waited for the player";
+    expectOneLineOfFailure(std::move(game), "/dev/null/data");
 }
 
 TEST_F(Program, AnswersBadInputWithOneLine) {

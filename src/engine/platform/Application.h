@@ -33,6 +33,10 @@ public:
 /// Opens the platform's window, which keeps the aspect of `size`. Null when there is no display to open it on.
 [[nodiscard]] std::unique_ptr<View> openWindow(const std::string& title, Size size, const SurfaceFormat& format);
 
+/// Shows the line in a message box and waits until it is closed, for a player who started the program from an icon
+/// and sees no terminal. Does nothing where there is no display.
+void showMessageBox(const std::string& title, const std::string& line);
+
 struct RunOptions {
     bool isFullscreen = false;
 };

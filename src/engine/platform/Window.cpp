@@ -86,6 +86,12 @@ std::unique_ptr<View> openWindow(const std::string& title, Size size, const Surf
     return Window::open(title, size, format);
 }
 
+void showMessageBox(const std::string& title, const std::string& line) {
+    if (isSet(std::getenv("DISPLAY")) || isSet(std::getenv("WAYLAND_DISPLAY"))) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr);
+    }
+}
+
 std::unique_ptr<Window> Window::open(const std::string& title, Size size, const SurfaceFormat& format) {
     mapLargeBlocksApart();
     std::unique_ptr<Window> window(new Window(size));
