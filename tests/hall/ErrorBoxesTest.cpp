@@ -154,6 +154,13 @@ protected:
     /// On a fresh screen. Returns the request's body.
     std::string send() {
         run(standIn("below"));
+        // A purchase check whose box went with the last screen is sent again on this one: it is credited, to start
+        // afresh.
+        if (server.pendingCount(GetParam().endpoint) > 0) {
+            server.reply(GetParam().endpoint, R"({"productName":"a case before"})");
+            settle();
+            choose("OK");
+        }
         (this->*GetParam().send)();
         return server.pending(GetParam().endpoint).body;
     }

@@ -4,6 +4,7 @@
 #include "core/net/Replies.h"
 #include "core/platform/JniCallback.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/scene/Director.h"
 
 namespace lumora {
@@ -16,6 +17,24 @@ namespace {
 Node* resultHost() {
     return director().runningScene() ? &rootLayer() : nullptr;
 }
+
+/// Lies in a box that asks to check a purchase again. The back key may take the box away with its scene before the
+/// player has answered it, and the purchase would then never be checked: so the check is sent again once the next
+/// scene runs, and shows its toast and its boxes there.
+class UnansweredCheck final : public Node {
+public:
+    explicit UnansweredCheck(std::function<void()> resend) : _resend(std::move(resend)) {}
+    ~UnansweredCheck() override {
+        if (_resend) {
+            runOnMainThread(std::move(_resend));
+        }
+    }
+
+    void answer() { _resend = nullptr; }
+
+private:
+    std::function<void()> _resend;
+};
 
 } // namespace
 
@@ -55,15 +74,19 @@ void PurchaseCheck::_take(const std::string& body, const HttpResponse& response)
     if (isRefusal) {
         box.buttons.push_back({"ABORT", [this] { _answer(false); }});
     }
-    _show(box);
+    DialogLayer* shown = _show(box);
+    if (shown && !isRefusal) {
+        auto* unanswered = shown->add(make<UnansweredCheck>([this, body] { send(body); }));
+        shown->onPreClose([unanswered] { unanswered->answer(); });
+    }
 }
 
 /// On the running scene, since the dialog that sold the purchase may be gone. That one hides while the last box of
 /// the check is up.
-void PurchaseCheck::_show(const MessageBox& description) {
+DialogLayer* PurchaseCheck::_show(const MessageBox& description) {
     Node* host = resultHost();
     if (!host) {
-        return;
+        return nullptr;
     }
     DialogLayer* box = showMessageBox(*host, description);
     if (Node* seller = _seller) {
@@ -75,6 +98,7 @@ void PurchaseCheck::_show(const MessageBox& description) {
         });
     }
     _lastBox = box;
+    return box;
 }
 
 void PurchaseCheck::_answer(bool isCredited) {

@@ -35,7 +35,7 @@ private:
     PurchaseCheck() = default;
 
     void _take(const std::string& body, const engine::HttpResponse& response);
-    void _show(const MessageBox& description);
+    DialogLayer* _show(const MessageBox& description);
     void _answer(bool isCredited);
 
     LoadingToast _toast;

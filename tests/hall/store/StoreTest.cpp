@@ -291,6 +291,28 @@ TEST_P(Payment, IsCheckedToTheEndAfterTheDialogThatSoldItHasClosed) {
     EXPECT_FALSE(shows("Please wait..."));
 }
 
+TEST_P(Payment, IsCheckedAgainOnTheNextSceneWhenItsBoxWentWithTheLastOne) {
+    tap(GetParam().buyButton);
+    reportPayment();
+    const std::string check = server.pending(kPurchaseCheck).body;
+    server.fail(kPurchaseCheck, -1);
+    settle();
+    ASSERT_NE(checkBox(), nullptr);
+
+    run(standIn("the machine")); // As the back key does, whatever box is up.
+    EXPECT_EQ(server.pending(kPurchaseCheck).body, check);
+    EXPECT_TRUE(shows("the machine") && shows("Please wait..."));
+    server.fail(kPurchaseCheck, 500);
+    settle();
+    ASSERT_NE(checkBox(), nullptr);
+
+    choose("RETRY");
+    server.reply(kPurchaseCheck, R"({"coin":510,"productName":"500 coins"})");
+    settle();
+    EXPECT_EQ(currentAccount().getCoin(), 510);
+    EXPECT_EQ(server.sentCount(kPurchaseCheck), 3);
+}
+
 TEST_P(Payment, StartsNoOtherUntilTheServerHasAnsweredItsCheck) {
     for (int taps = 0; taps < 3; ++taps) {
         tap(GetParam().buyButton);
