@@ -68,7 +68,7 @@ void SlotReel::stopAnimation() {
 }
 
 void SlotReel::zephyr(RefList<SlotSprite> eliminated, std::function<void()> done) {
-    std::erase_if(eliminated, [this](const SlotSprite* symbol) { return symbol->parent() != _carrier; });
+    std::erase_if(eliminated, [this](const SlotSprite* symbol) { return !holds(*symbol); });
     if (eliminated.empty()) {
         done();
         return;

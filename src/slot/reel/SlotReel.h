@@ -51,6 +51,8 @@ class SlotReel : public engine::Layer {
     /// Blinks and bursts those of the symbols that it shows, and lets the ones above them and new ones fall into the
     /// gaps. When it shows none of them nothing happens, and `done` is called at once.
     void zephyr(RefList<SlotSprite> eliminated, std::function<void()> done);
+    /// Whether the symbol is on this reel's strip, which is what zephyr() clears of it.
+    [[nodiscard]] bool holds(const SlotSprite& symbol) const { return symbol.parent() == _carrier; }
 
     [[nodiscard]] int rowCount() const { return static_cast<int>(_showSlotSprites.size()) - kHiddenSymbols; }
     /// Row 0 is the bottom one.

@@ -42,11 +42,7 @@ void Cascade::_eliminate(const RefList<SlotSprite>& winners) {
     _lines.hideWinLines();
     // A reel with none of them to clear would be done at once, and end the step before the others have refilled.
     for (SlotReel* reel : _machine.getReels()) {
-        const auto isShownOn = [reel](const SlotSprite* symbol) {
-            return std::ranges::any_of(std::views::iota(0, reel->rowCount()),
-                                       [&](int row) { return reel->symbolAt(row) == symbol; });
-        };
-        if (std::ranges::any_of(winners, isShownOn)) {
+        if (std::ranges::any_of(winners, [reel](const SlotSprite* symbol) { return reel->holds(*symbol); })) {
             reel->zephyr(winners, [this] { _zephyring = false; });
         }
     }
