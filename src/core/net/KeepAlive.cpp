@@ -30,13 +30,17 @@ void KeepAlive::notePong() {
 
 bool KeepAlive::hasGoneSilent() const {
     const std::scoped_lock lock(_mutex);
+    return _isSilent();
+}
+
+bool KeepAlive::_isSilent() const {
     return Clock::now() - std::max(_lastPong, _socket.lastPongArrival()) > _longestSilence;
 }
 
 void KeepAlive::_work(WebSocket& socket, Timing timing, const std::function<void()>& onSilence) {
     std::unique_lock lock(_mutex);
     while (_isRunning) {
-        if (Clock::now() - _lastPong > timing.longestSilence) {
+        if (_isSilent()) {
             runOnMainThread(onSilence);
         }
         const bool isOpen = socket.state() == WebSocket::State::Open;

@@ -33,6 +33,8 @@ private:
     // Setting the time of day must not cut a connection.
     using Clock = std::chrono::steady_clock;
 
+    /// With the mutex held.
+    [[nodiscard]] bool _isSilent() const;
     void _work(engine::WebSocket& socket, Timing timing, const std::function<void()>& onSilence);
 
     engine::WebSocket& _socket;
