@@ -23,10 +23,12 @@ void JniCallback::googlePlayIAPCallback(const std::string& purchase) {
         engine::debugLog("A purchase without its signed record and signature was refused");
         return;
     }
+    const std::string record = json["signedData"].asText();
     // The server expects the receipt unencoded, running to the end of the body.
-    PurchaseCheck::getInstance()->send(tokenForm({{"productId", ""},
-                                                  {"transId", CommonHelper::urlEncode(json["signature"].asText())},
-                                                  {"receipt", json["signedData"].asText()}}));
+    const std::string body = tokenForm(
+        {{"productId", ""}, {"transId", CommonHelper::urlEncode(json["signature"].asText())}, {"receipt", record}});
+    // The shop's record names what was bought, as the server reads it too.
+    PurchaseCheck::getInstance()->check(body, Json::parse(record)["productId"].asText());
 }
 
 } // namespace lumora

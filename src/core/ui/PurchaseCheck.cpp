@@ -1,10 +1,15 @@
 #include "core/ui/PurchaseCheck.h"
 
+#include <algorithm>
+#include <ranges>
+
+#include "core/model/DataManager.h"
 #include "core/net/ApiRequest.h"
 #include "core/net/Replies.h"
 #include "core/platform/JniCallback.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Director.h"
 
 namespace lumora {
@@ -18,78 +23,147 @@ Node* resultHost() {
     return director().runningScene() ? &rootLayer() : nullptr;
 }
 
-/// Lies in a box that asks to check a purchase again. The back key may take the box away with its scene before the
-/// player has answered it, and the purchase would then never be checked: so the check is sent again once the next
-/// scene runs, and shows its toast and its boxes there.
+void whenASceneRuns(std::function<void()> task) {
+    runOnMainThread([task = std::move(task)]() mutable {
+        if (director().runningScene()) {
+            task();
+        } else {
+            whenASceneRuns(std::move(task));
+        }
+    });
+}
+
+/// Lies in a box that asks the player about a check. The back key may take the box away with its scene before the
+/// player has answered it: the box then leaves its answer to this node.
 class UnansweredCheck final : public Node {
 public:
-    explicit UnansweredCheck(std::function<void()> resend) : _resend(std::move(resend)) {}
+    explicit UnansweredCheck(std::function<void()> onLost) : _onLost(std::move(onLost)) {}
     ~UnansweredCheck() override {
-        if (_resend) {
-            runOnMainThread(std::move(_resend));
+        if (_onLost) {
+            runOnMainThread(std::move(_onLost));
         }
     }
 
-    void answer() { _resend = nullptr; }
+    void answer() { _onLost = nullptr; }
 
 private:
-    std::function<void()> _resend;
+    std::function<void()> _onLost;
 };
 
 } // namespace
 
-void PurchaseCheck::expect(Node& seller, std::function<void(bool isCredited)> onAnswered) {
-    _seller = &seller;
-    _onAnswered = std::move(onAnswered);
+struct PurchaseCheck::Purchase {
+    std::string body;
+    std::string productId;
+    std::string buyerId;
+    Weak<Node> seller;
+    bool isSettled = false;
+};
+
+void PurchaseCheck::expect(Node& seller, const std::string& productId) {
+    std::erase_if(_sellers, [&seller](const auto& entry) { return !entry.second || entry.second.get() == &seller; });
+    _sellers.emplace_back(productId, &seller);
 }
 
-void PurchaseCheck::send(const std::string& body) {
-    ++_underWay;
+void PurchaseCheck::check(const std::string& body, const std::string& productId) {
+    auto purchase = std::make_shared<Purchase>(Purchase{body, productId, currentAccount().getId()});
+    // The shop sells one product at a time, so the last dialog that asked for this one sold it.
+    const auto sold = std::ranges::find_if(std::views::reverse(_sellers), [&productId](const auto& entry) {
+        return !productId.empty() && entry.first == productId && entry.second;
+    });
+    if (sold != std::views::reverse(_sellers).end()) {
+        purchase->seller = sold->second;
+        _sellers.erase(std::next(sold).base());
+    }
+    ++_open;
+    _send(purchase);
+}
+
+void PurchaseCheck::onCredited(Node& listener, std::function<void()> tell) {
+    _listeners.push_back({&listener, std::move(tell)});
+}
+
+void PurchaseCheck::_send(const std::shared_ptr<Purchase>& purchase) {
+    ++_inFlight;
     if (Node* host = resultHost()) {
         _toast.show(*host, kPleaseWait, kPurchaseResultZ);
     }
-    postToApi(kPurchaseCheck, body, [this, body](const HttpResponse& response) { _take(body, response); });
+    postToApi(kPurchaseCheck, purchase->body,
+              [this, purchase](const HttpResponse& response) { _take(purchase, response); });
 }
 
-void PurchaseCheck::_take(const std::string& body, const HttpResponse& response) {
+void PurchaseCheck::_take(const std::shared_ptr<Purchase>& purchase, const HttpResponse& response) {
     debugLog("%s completed", kPurchaseCheck);
-    if (--_underWay == 0) {
+    if (--_inFlight == 0) {
         _toast.remove();
     }
     // An unreadable reply leaves the purchase unchecked, as a network error does.
     const ApiReply reply = ApiReply::read(response);
     if (reply.outcome == ApiReply::Outcome::Success) {
-        takeCoins(reply.detail);
-        _show(purchaseSuccess(reply.detail, kPurchaseResultZ));
-        _answer(true);
+        _credit(*purchase, reply.detail);
+        _show(*purchase, purchaseSuccess(reply.detail, kPurchaseResultZ));
+        _settle(*purchase);
+        return;
+    }
+    if (!resultHost()) {
+        // There is nowhere yet to ask the player, so the check is offered again once there is.
+        whenASceneRuns([this, purchase] { _send(purchase); });
         return;
     }
     const bool isRefusal = reply.outcome == ApiReply::Outcome::Refused;
     MessageBox box{
         .title = isRefusal ? "ERROR" : "NETWORK ERROR",
         .text = reply.message,
-        .buttons{{"RETRY", [this, body] { send(body); }}},
+        .buttons{{"RETRY", [this, purchase] { _send(purchase); }}},
         .z = kPurchaseResultZ,
     };
     if (isRefusal) {
-        box.buttons.push_back({"ABORT", [this] { _answer(false); }});
+        box.buttons.push_back({"ABORT", [this, purchase] { _settle(*purchase); }});
     }
-    DialogLayer* shown = _show(box);
-    if (shown && !isRefusal) {
-        auto* unanswered = shown->add(make<UnansweredCheck>([this, body] { send(body); }));
-        shown->onPreClose([unanswered] { unanswered->answer(); });
+    DialogLayer* shown = _show(*purchase, box);
+    // A box that goes unanswered with its scene gives a refused purchase up, as ABORT does. One that may have been paid
+    // for is checked again once the next scene runs, and shows its toast and its boxes there.
+    const auto onLost = isRefusal ? std::function<void()>([this, purchase] { _settle(*purchase); })
+                                  : std::function<void()>([this, purchase] { _send(purchase); });
+    auto* unanswered = shown->add(make<UnansweredCheck>(onLost));
+    shown->onPreClose([unanswered] { unanswered->answer(); });
+}
+
+/// The check may be answered after its buyer has logged out, and what was bought is then the buyer's alone.
+void PurchaseCheck::_credit(const Purchase& purchase, const Json& detail) {
+    Account& account = currentAccount();
+    if (account.getId() != purchase.buyerId) {
+        return;
+    }
+    takeCoins(detail);
+    // The server ends the offer for the account that has bought it, until the next day's.
+    if (!purchase.productId.empty() && purchase.productId == account.getSpecialOfferPid()) {
+        const auto now = static_cast<int>(unixTime());
+        account.setSpecialOfferExpireTime(std::min(account.getSpecialOfferExpireTime(), now));
+    }
+    std::erase_if(_listeners, [](const Listener& listener) { return !listener.node; });
+    for (const Listener& listener : std::vector(_listeners)) {
+        if (listener.node) {
+            listener.tell();
+        }
+    }
+}
+
+void PurchaseCheck::_settle(Purchase& purchase) {
+    if (!std::exchange(purchase.isSettled, true)) {
+        --_open;
     }
 }
 
 /// On the running scene, since the dialog that sold the purchase may be gone. That one hides while the last box of
 /// the check is up.
-DialogLayer* PurchaseCheck::_show(const MessageBox& description) {
+DialogLayer* PurchaseCheck::_show(const Purchase& purchase, const MessageBox& description) {
     Node* host = resultHost();
     if (!host) {
         return nullptr;
     }
     DialogLayer* box = showMessageBox(*host, description);
-    if (Node* seller = _seller) {
+    if (Node* seller = purchase.seller) {
         seller->setVisible(false);
         box->onClose([this, box, seller = Weak(seller)] {
             if (seller && _lastBox.get() == box) {
@@ -99,14 +173,6 @@ DialogLayer* PurchaseCheck::_show(const MessageBox& description) {
     }
     _lastBox = box;
     return box;
-}
-
-void PurchaseCheck::_answer(bool isCredited) {
-    const std::function<void(bool)> onAnswered = std::exchange(_onAnswered, {});
-    if (onAnswered && _seller) {
-        onAnswered(isCredited);
-    }
-    _seller = nullptr;
 }
 
 MessageBox purchaseSuccess(const Json& detail, int z) {

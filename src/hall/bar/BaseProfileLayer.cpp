@@ -5,6 +5,7 @@
 #include "core/model/DataManager.h"
 #include "core/platform/CommonHelper.h"
 #include "core/ui/Kit.h"
+#include "core/ui/PurchaseCheck.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "hall/levels/NextLevelDialogLayerEx.h"
@@ -66,6 +67,8 @@ void BaseProfileLayer::initLayer(bool compact) {
         {chips.touchRect, storeOpener(StoreTab::Chip)},
     }};
     setTouchMode(TouchMode::Swallow);
+    // Coins bought with money may be credited after the dialog that sold them has gone, or above it.
+    PurchaseCheck::getInstance()->onCredited(*this, [this] { _showCoins(); });
 }
 
 BaseProfileLayer::AmountBox BaseProfileLayer::_addAmountBox(std::string_view iconFile, float right) {
@@ -99,8 +102,12 @@ void BaseProfileLayer::refresh() {
 void BaseProfileLayer::refreshChip() {
     if (!_isCompact) {
         setChip(currentAccount().getChip());
-        _coinsLabel->setText(CommonHelper::formatCurrencyWithSeparator(currentAccount().getCoin()));
+        _showCoins();
     }
+}
+
+void BaseProfileLayer::_showCoins() {
+    _coinsLabel->setText(CommonHelper::formatCurrencyWithSeparator(currentAccount().getCoin()));
 }
 
 void BaseProfileLayer::refreshLevel() {

@@ -12,8 +12,8 @@
 namespace lumora {
 
 /// The strip along the top edge: level and XP, coins, chips and the settings button. It shows the current account
-/// when its scene tells it to, and never talks to the server. The compact form is the settings button alone, and
-/// ignores every refresh.
+/// when its scene tells it to, and the coins of a purchase as soon as it is credited; it never talks to the server.
+/// The compact form is the settings button alone, and ignores every refresh.
 class BaseProfileLayer : public engine::ColorLayer {
     LUMORA_PROPERTY(engine::Node*, chipsIcon, ChipsIcon);
     LUMORA_PROPERTY(engine::Label*, chipsLabel, ChipsLabel);
@@ -58,6 +58,7 @@ private:
     };
 
     AmountBox _addAmountBox(std::string_view iconFile, float right);
+    void _showCoins();
     [[nodiscard]] const TouchArea* _areaAt(const engine::Touch& touch) const;
 
     ExperienceBar* _experience = nullptr;

@@ -22,17 +22,15 @@ void PurchaseDialog::_showSuccess(const Json& detail, int z) {
 }
 
 void PurchaseDialog::_buy(const std::string& productId) {
-    if (_isPaying) {
+    if (_isPaying()) {
         return;
     }
-    _isPaying = true;
-    PurchaseCheck::getInstance()->expect(*this, [this](bool isCredited) {
-        _isPaying = false;
-        if (isCredited) {
-            _onCredited();
-        }
-    });
+    PurchaseCheck::getInstance()->expect(*this, productId);
     javaSide().googlePlayBilling(productId);
+}
+
+bool PurchaseDialog::_isPaying() {
+    return PurchaseCheck::getInstance()->isUnderWay();
 }
 
 } // namespace lumora

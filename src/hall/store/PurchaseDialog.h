@@ -16,15 +16,10 @@ protected:
     /// been paid for.
     [[nodiscard]] static ApiCall _asPurchase(ApiCall call);
     void _showSuccess(const Json& detail, int z);
-    /// Asks the Java side for a payment, unless one of this dialog's own is under way. The dialog hides behind the
-    /// boxes of its check while it stays open.
+    /// Asks the Java side for a payment, unless the check of a reported one is under way. The Java side itself runs
+    /// one payment at a time, and reports nothing of one that is cancelled or fails.
     void _buy(const std::string& productId);
-
-    /// The server has credited this dialog's own purchase.
-    virtual void _onCredited() {}
-
-    /// From the tap until the server has answered the check, or the player has given it up.
-    bool _isPaying = false;
+    [[nodiscard]] static bool _isPaying();
 };
 
 } // namespace lumora

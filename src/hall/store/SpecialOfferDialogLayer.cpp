@@ -25,12 +25,6 @@ bool SpecialOfferDialogLayer::init() {
     return true;
 }
 
-/// The server ends the offer for whoever has bought it, and the next hall list says so.
-void SpecialOfferDialogLayer::_onCredited() {
-    currentAccount().setSpecialOfferExpireTime(static_cast<int>(unixTime()));
-    _spCountDown();
-}
-
 void SpecialOfferDialogLayer::_spCountDown() {
     const std::int64_t secondsLeft = currentAccount().getSpecialOfferExpireTime() - unixTime();
     if (secondsLeft > 0) {

@@ -4,7 +4,8 @@
 
 namespace lumora {
 
-/// The account's timed offer of coins. It lasts until its countdown ends or the account has bought it.
+/// The account's timed offer of coins. It lasts until its countdown ends or the account has bought it, wherever the
+/// purchase was credited.
 class SpecialOfferDialogLayer : public PurchaseDialog {
 public:
     [[nodiscard]] static SpecialOfferDialogLayer* create() { return engine::make<SpecialOfferDialogLayer>(); }
@@ -13,7 +14,6 @@ public:
     bool init() override;
 
 private:
-    void _onCredited() override;
     void _spCountDown();
 
     engine::Label* _countDown = nullptr;

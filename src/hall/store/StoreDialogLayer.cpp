@@ -124,7 +124,7 @@ void StoreDialogLayer::_fillChipRow(int row, const ChipProduct& product) {
 
 void StoreDialogLayer::_purchaseChip(int row) {
     const ChipProduct* product = chipProductOfRow(row);
-    if (!product || _isPaying) {
+    if (!product || _isPaying()) {
         return;
     }
     const auto takeExchange = [this](const Json& detail) {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "hall/ServiceTest.h"
+#include "hall/bar/BaseProfileLayer.h"
 #include "hall/store/SpecialOfferDialogLayer.h"
 #include "hall/store/StoreDialogLayer.h"
 
@@ -12,6 +13,15 @@ using Texts = std::vector<std::string>;
 
 constexpr const char* kChipList = "user/getCoinChips";
 constexpr const char* kExchange = "user/coinChipExchange";
+constexpr const char* kFirstPackage = "com.tqrel.lumora.p1";
+constexpr const char* kOfferPackage = "com.tqrel.lumora.offer";
+
+/// What the Java side reports of a paid purchase: the shop's signed record, which names the product, and its
+/// signature.
+void reportPurchaseOf(std::string_view productId, std::string_view signature = "s") {
+    JniCallback::googlePlayIAPCallback(fmt::format(
+        R"({{"signedData":"{{\"orderId\":\"GPA.1\",\"productId\":\"{}\"}}","signature":"{}"}})", productId, signature));
+}
 
 class Store : public ServiceTest {
 protected:
@@ -34,8 +44,8 @@ protected:
     }
 
     /// The Java side reports the payment that was asked for, and the server credits it.
-    void finishPayment() {
-        JniCallback::googlePlayIAPCallback(R"({"signedData":"record","signature":"s"})");
+    void finishPayment(std::string_view productId = kFirstPackage) {
+        reportPurchaseOf(productId);
         server.reply(kPurchaseCheck, R"({"coin":510,"productName":"500 coins"})");
         settle();
         choose("OK");
@@ -122,26 +132,42 @@ TEST_F(Store, ACoinButtonBuysThePackageWhosePriceItShows) {
     EXPECT_TRUE(shows("COIN STORE"));
     EXPECT_EQ(find("€9,99"), find("p2_coin_buy"));
 
-    for (const char* button : {"€9,99", "€0,99"}) {
+    for (const auto& [button, productId] : {std::pair{"€9,99", "com.tqrel.lumora.p3"}, {"€0,99", kFirstPackage}}) {
         choose(button);
-        finishPayment();
+        finishPayment(productId);
     }
     choose("p3_coin_buy");
     EXPECT_EQ(java.purchases, (Texts{"com.tqrel.lumora.p3", "com.tqrel.lumora.p1"}));
 }
 
-TEST_F(Store, SellsNoChipsWhileCoinsAreBeingPaidFor) {
+TEST_F(Store, SellsChipsWhileAPaymentGoesUnreported) {
     java.priceList = R"({"com.tqrel.lumora.p1":"$0.99"})";
     openWithChips(R"({"id":1,"coin":5,"chip":50})");
     choose("tab_coin");
-    choose("p1_coin_buy");
+    choose("p1_coin_buy"); // The payment sheet is closed unpaid, and the shop reports nothing.
     choose("tab_chip");
     choose("p1_buy");
-    EXPECT_EQ(server.sentCount(kExchange), 0);
-
-    finishPayment();
-    choose("p1_buy");
     EXPECT_EQ(server.sentCount(kExchange), 1);
+}
+
+TEST_F(Store, TheTopBarShowsCreditedCoinsAtOnceWhetherTheStoreIsOpenOrNot) {
+    java.priceList = R"({"com.tqrel.lumora.p1":"$0.99"})";
+    auto* bar = rootLayer().add(BaseProfileLayer::create());
+    bar->initLayer(false);
+    bar->refresh();
+    openOn(StoreTab::Coin);
+    choose("p1_coin_buy");
+    finishPayment();
+    EXPECT_TRUE(shows("COIN STORE"));
+    EXPECT_EQ(bar->getCoinsLabel()->text(), "510");
+
+    choose("p1_coin_buy");
+    choose("close");
+    reportPurchaseOf(kFirstPackage);
+    server.reply(kPurchaseCheck, R"({"coin":1020,"productName":"500 coins"})");
+    settle();
+    EXPECT_EQ(bar->getCoinsLabel()->text(), "1,020");
+    EXPECT_EQ(closings, 1);
 }
 
 TEST_F(Store, TheSelectedHandleStandsOutAlsoAfterAQuickChangeOfMind) {
@@ -162,7 +188,7 @@ class Offer : public ServiceTest {
 protected:
     void openWithSecondsLeft(int seconds) {
         Account& account = currentAccount();
-        account.setSpecialOfferPid("offer");
+        account.setSpecialOfferPid(kOfferPackage);
         account.setSpecialOfferCount(2500);
         account.setSpecialOfferPrice("$1.99");
         account.setSpecialOfferExpireTime(static_cast<int>(unixTime()) + seconds);
@@ -183,20 +209,47 @@ TEST_F(Offer, CanBeBoughtUntilItsCountdownEnds) {
     step();
     EXPECT_EQ(textOf("countDown"), "Expired");
     tap("buyBtn");
-    EXPECT_EQ(java.purchases, Texts{"offer"});
+    EXPECT_EQ(java.purchases, Texts{kOfferPackage});
 }
 
 TEST_F(Offer, EndsOnceItHasBeenBought) {
     openWithSecondsLeft(3600);
     choose("buyBtn");
-    JniCallback::googlePlayIAPCallback(R"({"signedData":"record","signature":"s"})");
+    reportPurchaseOf(kOfferPackage);
     server.reply(kPurchaseCheck, R"({"coin":2510,"productName":"2500 Coins"})");
     settle();
     choose("OK");
     EXPECT_EQ(textOf("countDown"), "Expired");
     tap("buyBtn");
-    EXPECT_EQ(java.purchases, Texts{"offer"});
+    EXPECT_EQ(java.purchases, Texts{kOfferPackage});
     EXPECT_LE(currentAccount().getSpecialOfferExpireTime(), unixTime());
+}
+
+TEST_F(Offer, EndsWhereverItsCreditArrives) {
+    openWithSecondsLeft(3600);
+    choose("buyBtn");
+    choose("close"); // Before the shop reports.
+    open(SpecialOfferDialogLayer::create());
+    reportPurchaseOf(kOfferPackage);
+    server.reply(kPurchaseCheck, R"({"coin":2510,"productName":"2500 Coins"})");
+    settle();
+    choose("OK");
+    EXPECT_EQ(textOf("countDown"), "Expired");
+    EXPECT_LE(currentAccount().getSpecialOfferExpireTime(), unixTime());
+    tap("buyBtn");
+    EXPECT_EQ(java.purchases, Texts{kOfferPackage});
+}
+
+TEST_F(Offer, RunsOnAfterTheCreditOfAnotherPackage) {
+    openWithSecondsLeft(3600);
+    choose("buyBtn"); // The payment sheet is closed unpaid.
+    reportPurchaseOf(kFirstPackage);
+    server.reply(kPurchaseCheck, R"({"coin":110,"productName":"100 Coins"})");
+    settle();
+    choose("OK");
+    EXPECT_NE(textOf("countDown"), "Expired");
+    tap("buyBtn");
+    EXPECT_EQ(java.purchases, (Texts{kOfferPackage, kOfferPackage}));
 }
 
 TEST_F(Offer, OpensExpiredAfterItsEnd) {
@@ -209,6 +262,7 @@ TEST_F(Offer, OpensExpiredAfterItsEnd) {
 struct Seller {
     const char* title;
     const char* buyButton;
+    const char* productId;
     void (*open)();
 };
 
@@ -217,14 +271,15 @@ protected:
     void SetUp() override {
         ServiceTest::SetUp();
         java.priceList = R"({"com.tqrel.lumora.p1":"$0.99"})";
+        currentAccount().setSpecialOfferPid(kOfferPackage);
         currentAccount().setSpecialOfferExpireTime(static_cast<int>(unixTime()) + 3600);
         GetParam().open();
         settle();
     }
 
-    /// The Java side's report of a payment, and a frame.
+    /// The Java side's report of the payment that the dialog asked for, and a frame.
     void reportPayment() {
-        JniCallback::googlePlayIAPCallback(R"({"signedData":"record","signature":"a+b"})");
+        reportPurchaseOf(GetParam().productId, "a+b");
         step();
     }
 
@@ -313,11 +368,27 @@ TEST_P(Payment, IsCheckedAgainOnTheNextSceneWhenItsBoxWentWithTheLastOne) {
     EXPECT_EQ(server.sentCount(kPurchaseCheck), 3);
 }
 
-TEST_P(Payment, StartsNoOtherUntilTheServerHasAnsweredItsCheck) {
-    for (int taps = 0; taps < 3; ++taps) {
-        tap(GetParam().buyButton);
-    }
-    EXPECT_EQ(java.purchases.size(), 1U);
+TEST_P(Payment, ARefusalWhoseBoxWentWithItsSceneHoldsUpNoOther) {
+    tap(GetParam().buyButton);
+    reportPayment();
+    server.refuse(kPurchaseCheck, 1, "Not yet.");
+    settle();
+    run(standIn("the machine"));
+    step();
+    EXPECT_EQ(server.pendingCount(kPurchaseCheck), 0);
+
+    GetParam().open();
+    settle();
+    tap(GetParam().buyButton);
+    EXPECT_EQ(java.purchases.size(), 2U);
+}
+
+TEST_P(Payment, StartsNoOtherOnlyWhileAReportedOneIsBeingChecked) {
+    // The shop reports neither: the first was cancelled, or both were refused as another was open.
+    tap(GetParam().buyButton);
+    tap(GetParam().buyButton);
+    EXPECT_EQ(java.purchases.size(), 2U);
+
     reportPayment();
     server.refuse(kPurchaseCheck, 1, "Not yet.");
     settle();
@@ -329,14 +400,58 @@ TEST_P(Payment, StartsNoOtherUntilTheServerHasAnsweredItsCheck) {
     settle();
     choose("ABORT");
     tap(GetParam().buyButton);
-    EXPECT_EQ(java.purchases.size(), 2U);
+    EXPECT_EQ(java.purchases.size(), 3U);
+}
+
+TEST_P(Payment, CreditsOnlyTheAccountThatBought) {
+    tap(GetParam().buyButton);
+    reportPayment();
+    const std::string check = server.pending(kPurchaseCheck).body;
+    server.fail(kPurchaseCheck, -1);
+    settle();
+    DataManager::getInstance()->switchAccount("8", "u", ""); // Logged out, and in as somebody else.
+    currentAccount().setCoin(3);
+    currentAccount().setSpecialOfferPid(kOfferPackage);
+    currentAccount().setSpecialOfferExpireTime(static_cast<int>(unixTime()) + 3600);
+
+    choose("RETRY");
+    EXPECT_EQ(server.pending(kPurchaseCheck).body, check);
+    server.reply(kPurchaseCheck, R"({"coin":510,"productName":"500 coins"})");
+    settle();
+    EXPECT_TRUE(shows("[500 coins] purchase success."));
+    EXPECT_EQ(currentAccount().getCoin(), 3);
+    EXPECT_GT(currentAccount().getSpecialOfferExpireTime(), unixTime());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Payment,
-                         testing::Values(Seller{"COIN STORE", "p1_coin_buy",
+                         testing::Values(Seller{"COIN STORE", "p1_coin_buy", kFirstPackage,
                                                 [] { openStore(rootLayer(), StoreTab::Coin, {}); }},
-                                         Seller{"SPECIAL OFFER", "buyBtn",
+                                         Seller{"SPECIAL OFFER", "buyBtn", kOfferPackage,
                                                 [] { rootLayer().add(SpecialOfferDialogLayer::create(), kDialogZ); }}));
+
+/// The phone's shop may report a purchase that was paid for in an earlier run, before any scene runs.
+class PaymentAtStart : public EntryTest {};
+
+TEST_F(PaymentAtStart, IsCheckedAgainOnceASceneRunsWhenItFailsBefore) {
+    signIn();
+    reportPurchaseOf(kFirstPackage);
+    const std::string check = server.pending(kPurchaseCheck).body;
+    server.fail(kPurchaseCheck, -1);
+    step(3);
+    EXPECT_EQ(server.pendingCount(kPurchaseCheck), 0);
+
+    run(standIn("the hall"));
+    step();
+    EXPECT_EQ(server.pending(kPurchaseCheck).body, check);
+    EXPECT_TRUE(shows("Please wait..."));
+    server.fail(kPurchaseCheck, 500);
+    settle();
+    choose("RETRY");
+    server.reply(kPurchaseCheck, R"({"coin":510,"productName":"500 coins"})");
+    settle();
+    EXPECT_EQ(currentAccount().getCoin(), 510);
+    EXPECT_TRUE(shows("[500 coins] purchase success."));
+}
 
 } // namespace
 } // namespace lumora
