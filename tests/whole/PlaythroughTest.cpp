@@ -21,6 +21,8 @@ using namespace engine;
 using namespace lumora;
 
 constexpr Vec2 kOutside{20, 330};
+constexpr Vec2 kBanner{250, 320};
+constexpr int kBannerCount = 4;
 constexpr Seconds kWeek = 7 * 24h;
 
 class Playthrough : public support::GameTest {
@@ -79,7 +81,19 @@ protected:
         dismiss();
     }
 
+    /// Drags the row of banners back to its first, and on to the one of that index. The offer's is the second.
+    void showBanner(int index) {
+        constexpr Vec2 kPageTurn{100, 0};
+        for (int turn = 0; turn < kBannerCount + index; ++turn) {
+            const bool isBack = turn < kBannerCount;
+            drag(isBack ? kBanner - kPageTurn : kBanner + kPageTurn,
+                 isBack ? kBanner + kPageTurn : kBanner - kPageTurn);
+            wait(0.5s);
+        }
+    }
+
     static bool showsChips(int chips) { return shows(CommonHelper::formatCurrencyWithSeparator(chips)); }
+    static bool showsCoins(int coins) { return showsChips(coins); }
 
     void arriveAsGuest() {
         launch();
@@ -95,11 +109,21 @@ protected:
         wait(0.9s);
         snap("login-award-collected");
         see("buyBtn", "special-offer");
-        tour.choose("buyBtn");
+        dismiss();
+        // Its banner opens it again. It is bought and closed before the shop has reported the payment, and opened once
+        // more while the payment is on its way.
+        showBanner(1);
+        tap(kBanner);
+        wait(0.4s);
+        tap("buyBtn");
+        dismiss();
+        tap(kBanner);
         see("SUCCESS", "purchase-success");
         tour.choose("OK");
+        see("Expired", "offer-expired");
         dismiss();
         see("SPECIAL BONUS", "hall", 3s);
+        EXPECT_TRUE(showsCoins(currentAccount().getCoin()));
         EXPECT_GT(currentAccount().getChip(), 200'000);
         EXPECT_GT(currentAccount().getCoin(), 600);
     }
@@ -113,8 +137,12 @@ protected:
 
         tour.choose("STORE");
         see("COIN STORE", "store-coins");
-        tour.choose("p2_coin_buy");
+        tap("p2_coin_buy");
+        tour.choose("close"); // Before the shop has reported the payment.
+        see("SUCCESS", "store-purchase-success");
+        EXPECT_TRUE(showsCoins(currentAccount().getCoin()));
         tour.choose("OK");
+        tour.choose("STORE");
         tour.choose("tab_chip");
         see("CHIP STORE", "store-chips");
         tour.choose("p2_buy");
@@ -125,8 +153,13 @@ protected:
         tour.choose("level.png");
         see("NEXT LEVEL", "next-level");
         tour.choose("OK");
-        tour.choose("blank.png"); // The banner.
-        tour.await("bg");
+        showBanner(1); // The offer's, which has ended.
+        tap(kBanner);
+        wait(0.5s);
+        EXPECT_FALSE(shows("SPECIAL OFFER"));
+        showBanner(2);
+        tour.choose("blank.png");
+        tour.await("COIN STORE");
         dismiss();
 
         drag({1000, 320}, {300, 320});
