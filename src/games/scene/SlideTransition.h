@@ -16,6 +16,8 @@ public:
     void slideIn(std::function<void()> then);
     /// Cuts a slide-in short, which then never calls back. A scene leaves only once, so later calls do nothing.
     void slideOut(std::function<void()> then);
+    /// From the moment slideOut() is asked for.
+    [[nodiscard]] bool isLeaving() const { return _isLeaving; }
 
 private:
     void _slide(float barY, float consoleY, float middleX, std::function<void()> then);

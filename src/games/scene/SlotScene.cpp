@@ -29,7 +29,14 @@ bool SlotScene::init() {
 
 void SlotScene::backAction() {
     _counters.disableAutoSpin(); // Its next try would come during the slide, and charge a spin that nobody sees.
+    _spinGesture.endPress();     // So would a hold that is still building up.
     _transition.slideOut([this] { leaveFor(_id, SceneId::Hall, true); });
+}
+
+void SlotScene::spinAction() {
+    if (!_transition.isLeaving()) {
+        _slotMachine->spinWithTarget();
+    }
 }
 
 void SlotScene::payTableAction() {
@@ -103,6 +110,9 @@ void SlotScene::_bindStakeButtons() {
     bindStep(_consoleLayer->getAddBetBtn(), &SlotMachine::addBetPerLine, false);
     bindStep(_consoleLayer->getReduceBetBtn(), &SlotMachine::reduceBetPerLine, false);
     onClick(*_consoleLayer->getBetMaxBtn(), [this] {
+        if (_transition.isLeaving()) {
+            return; // Its spin would not start, and a stake that nobody plays need not change.
+        }
         _slotMachine->setBetMax();
         _showStake();
         spinAction();

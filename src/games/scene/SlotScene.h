@@ -17,10 +17,11 @@ class SlotScene : public engine::Layer, public HttpObserver {
 public:
     bool init() override;
 
-    /// Turns auto-spin off and leaves for the hall, even in the middle of a spin.
+    /// Turns auto-spin off and leaves for the hall, even in the middle of a spin, which then finishes as before.
     void backAction();
     void payTableAction();
-    void spinAction() { _slotMachine->spinWithTarget(); }
+    /// Starts no spin once the player has asked to leave.
+    void spinAction();
 
     void OnNotify(const std::string& /*tag*/, const engine::HttpResponse& response) override { _road.take(response); }
 

@@ -99,6 +99,26 @@ TEST_F(MachineScene, LeavingDuringAutoSpinStartsNoFurtherSpin) {
     EXPECT_EQ(currentAccount().getChip(), 100'000);
 }
 
+TEST_F(MachineScene, NeitherSpinNorMaxBetStartsASpinOnceThePlayerHasAskedToLeave) {
+    struct Case {
+        const char* road;
+        const char* button;
+    };
+    for (const auto& [road, button] : {Case{"back key", "SPIN"}, Case{"back key", "MAX BET"},
+                                       Case{"back button", "SPIN"}, Case{"back button", "MAX BET"}}) {
+        SCOPED_TRACE(fmt::format("{}, then {}", road, button));
+        currentAccount().setChip(20'000); // Enough for MAX BET.
+        server.clear();
+        enter();
+        std::string_view{road} == "back key" ? pressBack() : tap("back.png");
+        wait(0.1s);
+        tapOn(std::string_view{button} == "SPIN" ? console().getSpinBtn() : console().getBetMaxBtn());
+        wait(1s);
+        EXPECT_EQ(server.sentCount(kSpin), 0);
+        EXPECT_EQ(currentAccount().getChip(), 20'000);
+    }
+}
+
 TEST_F(MachineScene, SlidingOffSpinCallsOffAHoldOnlyBeforeItsEffectShows) {
     enter();
     for (const auto& [held, spins] : {std::pair{0.1s, 0}, std::pair{0.5s, 1}}) {
