@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/model/DataManager.h"
 #include "core/ui/Kit.h"
@@ -26,6 +27,17 @@ float percentOf(const Account& account) {
     return std::lerp(kBehindBadge, kFull, std::clamp(share, 0.0f, 1.0f));
 }
 
+/// The rises whose bar left the stage before their cards opened, for the next bar of the same account.
+struct LeftRises {
+    std::string accountId;
+    std::deque<LevelUp> rises;
+};
+
+LeftRises& leftRises() {
+    static LeftRises left;
+    return left;
+}
+
 } // namespace
 
 bool ExperienceBar::init() {
@@ -46,11 +58,17 @@ void ExperienceBar::jumpToAccount() {
     // Only the first jump takes the level as known. A later rise is shown at once, but still has its fill and card.
     if (!std::exchange(_hasLevel, true)) {
         _lastLevel = currentAccount().getLevel();
+        _accountId = currentAccount().getId();
     }
-    if (_rises.empty()) {
+    const bool isFilling = !_rises.empty();
+    _takeLeftRises();
+    if (!isFilling) {
         _showLevel(currentAccount().getLevel());
         _fill->stopActions();
-        _fill->setPercent(_targetPercent);
+        _fill->setPercent(_rises.empty() ? _targetPercent : kFull); // A left rise has had its fill.
+        if (!_rises.empty()) {
+            _playFill();
+        }
     }
 }
 
@@ -58,11 +76,34 @@ void ExperienceBar::fillToAccount() {
     const Account& account = currentAccount();
     debugLog("refreshLevel - %s - %d - %f - %ld - %ld", _levelLabel->text().c_str(), account.getLevel(),
              _fill->percent(), long{account.getExp()}, long{account.getNextExp()});
+    _noteRise();
+    _targetPercent = percentOf(account);
+    _playFill();
+}
+
+void ExperienceBar::onExit() {
+    if (!_hasLevel) {
+        return;
+    }
+    _noteRise();          // A reply may have raised the level while its reels still turned.
+    _fill->stopActions(); // The cards are the next bar's now.
+    leftRises() = {_accountId, std::exchange(_rises, {})};
+}
+
+void ExperienceBar::_noteRise() {
+    const Account& account = currentAccount();
     if (account.getLevel() > std::exchange(_lastLevel, account.getLevel())) {
         _rises.push_back(LevelUp::ofAccount());
     }
-    _targetPercent = percentOf(account);
-    _playFill();
+}
+
+/// Those of another account are dropped.
+void ExperienceBar::_takeLeftRises() {
+    LeftRises& left = leftRises();
+    if (left.accountId == _accountId) {
+        std::ranges::move(left.rises, std::back_inserter(_rises));
+    }
+    left.rises.clear();
 }
 
 void ExperienceBar::_playFill() {

@@ -1,4 +1,5 @@
 #include "games/SlotSceneTest.h"
+#include "support/ServerLink.h"
 
 namespace lumora {
 namespace {
@@ -156,6 +157,62 @@ TEST_F(MachineScene, TheAvatarOpensTheProfileAndThePlateTakesANewName) {
     currentAccount().setName("Renamed");
     choose("close.png");
     EXPECT_TRUE(shows("Renamed"));
+}
+
+/// Guests of the local server, who rise from level 1 to 2 with one spin at MAX BET.
+class RisingOnTheWayOut : public SlotSceneTest {
+protected:
+    void SetUp() override { GameTest::SetUp(); } // The accounts are the server's to make.
+
+    void leaveForTheHall() {
+        pressBack();
+        ASSERT_TRUE(waitUntil([] { return shows("TOURNAMENT"); }));
+        wait(1s);
+    }
+};
+
+TEST_F(RisingOnTheWayOut, ARiseThatTheMachineHadNoTimeToShowGetsItsCardInTheHallOnce) {
+    struct Case {
+        const char* leaves;
+        std::function<void()> waitToLeave;
+        int cardsInTheHall;
+    };
+    const std::vector<Case> cases{
+        {"while the reels turn", [this] { wait(0.1s); }, 1},
+        {"while the bar fills",
+         [this] {
+             waitForRest();
+             wait(0.5s);
+         },
+         1},
+        {"after its card",
+         [this] {
+             ASSERT_TRUE(waitUntil([] { return shows("LEVEL UP"); }));
+             choose("OK");
+         },
+         0},
+    };
+    support::ServerLink link(*this);
+    for (const auto& [leaves, waitToLeave, cards] : cases) {
+        SCOPED_TRACE(leaves);
+        link.signIn();
+        enter();
+        tapOn(console().getBetMaxBtn());
+        waitToLeave();
+        ASSERT_EQ(currentAccount().getLevel(), 2);
+        EXPECT_FALSE(shows("LEVEL UP"));
+
+        leaveForTheHall();
+        EXPECT_EQ(count("LEVEL UP"), cards);
+        EXPECT_EQ(count("Congratulations!"), cards);
+        EXPECT_EQ(count("1000"), cards) << "the chips of the rise";
+        if (cards > 0) {
+            choose("OK");
+        }
+        enter();
+        leaveForTheHall();
+        EXPECT_FALSE(shows("LEVEL UP"));
+    }
 }
 
 } // namespace

@@ -17,6 +17,12 @@ protected:
         run(sceneWith(layer));
     }
 
+    /// As the player goes from one scene to another, through the loading.
+    void showNextScenesBar() {
+        run(sceneWith(make<Layer>()));
+        showBar();
+    }
+
     static float percent() { return static_cast<ProgressNode*>(find("experience-bar.png"))->percent(); }
 
     /// What a spin's reply leaves in the account.
@@ -143,6 +149,65 @@ TEST_F(TopBar, ARefreshBeforeTheFillLeavesTheRiseItsCard) {
     EXPECT_EQ(sounds.played("sound-levelup.mp3"), 1);
     EXPECT_EQ(count("2"), 1);
     EXPECT_FLOAT_EQ(percent(), 59);
+}
+
+TEST_F(TopBar, ARiseThatTheBarHadNoTimeToShowGetsItsCardOnTheNextBarOnce) {
+    struct Case {
+        const char* beforeTheBarWent;
+        std::function<void()> play;
+        int cards;
+    };
+    const std::vector<Case> cases{
+        {"a reply rose, but its reels never stopped",
+         [] {
+             progress({2, 200, 20}, 50);
+         },
+         1},
+        {"the fill began, and a later reply rose no more",
+         [this] {
+             progress({2, 200, 20}, 0);
+             bar->refreshLevel();
+             wait(1s);
+             progress({2}, 50);
+         },
+         1},
+        {"the card was seen",
+         [this] {
+             progress({2, 200, 20}, 50);
+             bar->refreshLevel();
+             wait(5s);
+             choose("OK");
+         },
+         0},
+        {"another account, of a higher level, signed in",
+         [this] {
+             progress({2, 200, 20}, 50);
+             run(sceneWith(make<Layer>())); // the Facebook login, over the bar's scene
+             currentAccount().setId("8");
+             progress({5, 200, 20}, 50);
+         },
+         0},
+    };
+    for (const auto& [beforeTheBarWent, play, cards] : cases) {
+        SCOPED_TRACE(beforeTheBarWent);
+        currentAccount().setId("7");
+        progress({1}, 0);
+        showBar();
+        play();
+
+        showNextScenesBar();
+        wait(5s);
+        EXPECT_EQ(count("LEVEL UP"), cards);
+        EXPECT_EQ(count("200"), cards);
+        EXPECT_EQ(count("20"), cards);
+        EXPECT_FLOAT_EQ(percent(), 59);
+        if (cards > 0) {
+            choose("OK");
+        }
+        showNextScenesBar();
+        wait(5s);
+        EXPECT_FALSE(shows("LEVEL UP"));
+    }
 }
 
 TEST_F(TopBar, TheBoxesOpenTheirStoreTabAndTheBarFollowsAPurchase) {
