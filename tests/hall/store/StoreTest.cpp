@@ -194,6 +194,14 @@ protected:
         account.setSpecialOfferExpireTime(static_cast<int>(unixTime()) + seconds);
         open(SpecialOfferDialogLayer::create());
     }
+
+    /// The Java side reports a payment of the product, and the server credits it.
+    void creditPurchaseOf(std::string_view productId) {
+        reportPurchaseOf(productId);
+        server.reply(kPurchaseCheck, R"({"coin":2510,"productName":"2500 Coins"})");
+        settle();
+        choose("OK");
+    }
 };
 
 TEST_F(Offer, CanBeBoughtUntilItsCountdownEnds) {
@@ -215,10 +223,7 @@ TEST_F(Offer, CanBeBoughtUntilItsCountdownEnds) {
 TEST_F(Offer, EndsOnceItHasBeenBought) {
     openWithSecondsLeft(3600);
     choose("buyBtn");
-    reportPurchaseOf(kOfferPackage);
-    server.reply(kPurchaseCheck, R"({"coin":2510,"productName":"2500 Coins"})");
-    settle();
-    choose("OK");
+    creditPurchaseOf(kOfferPackage);
     EXPECT_EQ(textOf("countDown"), "Expired");
     tap("buyBtn");
     EXPECT_EQ(java.purchases, Texts{kOfferPackage});
@@ -230,10 +235,7 @@ TEST_F(Offer, EndsWhereverItsCreditArrives) {
     choose("buyBtn");
     choose("close"); // Before the shop reports.
     open(SpecialOfferDialogLayer::create());
-    reportPurchaseOf(kOfferPackage);
-    server.reply(kPurchaseCheck, R"({"coin":2510,"productName":"2500 Coins"})");
-    settle();
-    choose("OK");
+    creditPurchaseOf(kOfferPackage);
     EXPECT_EQ(textOf("countDown"), "Expired");
     EXPECT_LE(currentAccount().getSpecialOfferExpireTime(), unixTime());
     tap("buyBtn");
@@ -243,10 +245,7 @@ TEST_F(Offer, EndsWhereverItsCreditArrives) {
 TEST_F(Offer, RunsOnAfterTheCreditOfAnotherPackage) {
     openWithSecondsLeft(3600);
     choose("buyBtn"); // The payment sheet is closed unpaid.
-    reportPurchaseOf(kFirstPackage);
-    server.reply(kPurchaseCheck, R"({"coin":110,"productName":"100 Coins"})");
-    settle();
-    choose("OK");
+    creditPurchaseOf(kFirstPackage);
     EXPECT_NE(textOf("countDown"), "Expired");
     tap("buyBtn");
     EXPECT_EQ(java.purchases, (Texts{kOfferPackage, kOfferPackage}));
