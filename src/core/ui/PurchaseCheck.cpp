@@ -1,7 +1,6 @@
 #include "core/ui/PurchaseCheck.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/model/DataManager.h"
 #include "core/net/ApiRequest.h"
@@ -68,10 +67,10 @@ void PurchaseCheck::expect(Node& seller, const std::string& productId) {
 void PurchaseCheck::check(const std::string& body, const std::string& productId) {
     auto purchase = std::make_shared<Purchase>(Purchase{body, productId, currentAccount().getId()});
     // The shop sells one product at a time, so the last dialog that asked for this one sold it.
-    const auto sold = std::ranges::find_if(std::views::reverse(_sellers), [&productId](const auto& entry) {
+    const auto sold = std::find_if(_sellers.rbegin(), _sellers.rend(), [&productId](const auto& entry) {
         return !productId.empty() && entry.first == productId && entry.second;
     });
-    if (sold != std::views::reverse(_sellers).end()) {
+    if (sold != _sellers.rend()) {
         purchase->seller = sold->second;
         _sellers.erase(std::next(sold).base());
     }

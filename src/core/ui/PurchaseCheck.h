@@ -3,7 +3,7 @@
 // A purchase that the Java side reports has been paid for, and must reach the account that made it whatever the player
 // closes meanwhile. So the check with the server belongs to no screen: its loading toast and its boxes stand on the
 // running scene above every dialog, and its "RETRY" sends the same check again until the server has answered it.
-// A purchase that the Java side never reports, cancelled or refused, leaves nothing behind.
+// A purchase that the Java side never reports, cancelled or refused, holds nothing up.
 
 #include <functional>
 #include <memory>
