@@ -92,8 +92,8 @@ protected:
         }
     }
 
-    static bool showsChips(int chips) { return shows(CommonHelper::formatCurrencyWithSeparator(chips)); }
-    static bool showsCoins(int coins) { return showsChips(coins); }
+    /// Chips or coins, as the top bar writes them.
+    static bool showsAmount(int amount) { return shows(CommonHelper::formatCurrencyWithSeparator(amount)); }
 
     void arriveAsGuest() {
         launch();
@@ -123,7 +123,7 @@ protected:
         see("Expired", "offer-expired");
         dismiss();
         see("SPECIAL BONUS", "hall", 3s);
-        EXPECT_TRUE(showsCoins(currentAccount().getCoin()));
+        EXPECT_TRUE(showsAmount(currentAccount().getCoin()));
         EXPECT_GT(currentAccount().getChip(), 200'000);
         EXPECT_GT(currentAccount().getCoin(), 600);
     }
@@ -140,7 +140,7 @@ protected:
         tap("p2_coin_buy");
         tour.choose("close"); // Before the shop has reported the payment.
         see("SUCCESS", "store-purchase-success");
-        EXPECT_TRUE(showsCoins(currentAccount().getCoin()));
+        EXPECT_TRUE(showsAmount(currentAccount().getCoin()));
         tour.choose("OK");
         tour.choose("STORE");
         tour.choose("tab_chip");
@@ -148,7 +148,7 @@ protected:
         tour.choose("p2_buy");
         tour.choose("OK");
         tour.choose("close");
-        EXPECT_TRUE(showsChips(currentAccount().getChip()));
+        EXPECT_TRUE(showsAmount(currentAccount().getChip()));
 
         tour.choose("level.png");
         see("NEXT LEVEL", "next-level");
@@ -326,7 +326,7 @@ protected:
         tour.choose("p1_buy");
         tour.choose("OK");
         tour.choose("close");
-        EXPECT_TRUE(showsChips(4010));
+        EXPECT_TRUE(showsAmount(4010));
         tour.goBackTo("TOURNAMENT");
         closeGreetings();
     }
@@ -360,9 +360,9 @@ TEST_F(Playthrough, FromTheFirstStartToTheLogout) {
     loseTheServerInMidSpin();
     for (const int number : {2, 3, 4}) {
         const int shownChips = currentAccount().getChip();
-        EXPECT_TRUE(showsChips(shownChips));
+        EXPECT_TRUE(showsAmount(shownChips));
         tour.goBackTo("TOURNAMENT");
-        EXPECT_TRUE(showsChips(shownChips)) << "the server holds another balance than the machine showed";
+        EXPECT_TRUE(showsAmount(shownChips)) << "the server holds another balance than the machine showed";
         playMachine(number);
     }
     tour.goBackTo("TOURNAMENT");

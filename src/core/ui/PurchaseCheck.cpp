@@ -122,9 +122,8 @@ void PurchaseCheck::_take(const std::shared_ptr<Purchase>& purchase, const HttpR
     DialogLayer* shown = _show(*purchase, box);
     // A box that goes unanswered with its scene gives a refused purchase up, as ABORT does. One that may have been paid
     // for is checked again once the next scene runs, and shows its toast and its boxes there.
-    const auto onLost = isRefusal ? std::function<void()>([this, purchase] { _settle(*purchase); })
-                                  : std::function<void()>([this, purchase] { _send(purchase); });
-    auto* unanswered = shown->add(make<UnansweredCheck>(onLost));
+    auto* unanswered = shown->add(
+        make<UnansweredCheck>([this, purchase, isRefusal] { isRefusal ? _settle(*purchase) : _send(purchase); }));
     shown->onPreClose([unanswered] { unanswered->answer(); });
 }
 

@@ -7,20 +7,6 @@ namespace lumora {
 
 using namespace engine;
 
-ApiCall PurchaseDialog::_asPurchase(ApiCall call) {
-    call.errorBox = {.hideOwner = ErrorBox::Hide::Always};
-    call.refusalBox = ErrorBox{.otherButton = BoxButton{"ABORT"}, .hideOwner = ErrorBox::Hide::Always};
-    call.showsBoxesOnParent = true;
-    return call;
-}
-
-void PurchaseDialog::_showSuccess(const Json& detail, int z) {
-    MessageBox box = purchaseSuccess(detail, z);
-    box.owner = this;
-    box.hidesOwner = true;
-    showMessageBox(_host(), box);
-}
-
 void PurchaseDialog::_buy(const std::string& productId) {
     if (_isPaying()) {
         return;

@@ -12,10 +12,6 @@ class PurchaseDialog : public ObserverDialog {
 protected:
     using ObserverDialog::ObserverDialog;
 
-    /// Gives a call the boxes of a failed purchase. After a network error it can only be sent again, as it may have
-    /// been paid for.
-    [[nodiscard]] static ApiCall _asPurchase(ApiCall call);
-    void _showSuccess(const Json& detail, int z);
     /// Asks the Java side for a payment, unless the check of a reported one is under way. The Java side itself runs
     /// one payment at a time, and reports nothing of one that is cancelled or fails.
     void _buy(const std::string& productId);

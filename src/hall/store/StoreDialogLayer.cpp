@@ -6,6 +6,7 @@
 #include "core/net/Replies.h"
 #include "core/platform/CommonHelper.h"
 #include "core/platform/JavaSide.h"
+#include "core/ui/PurchaseCheck.h"
 #include "engine/action/Tweens.h"
 #include "hall/store/Packages.h"
 
@@ -130,13 +131,20 @@ void StoreDialogLayer::_purchaseChip(int row) {
     const auto takeExchange = [this](const Json& detail) {
         takeCoins(detail);
         takeChips(detail);
-        _showSuccess(detail, kDialogZ);
+        MessageBox box = purchaseSuccess(detail, kDialogZ);
+        box.owner = this;
+        box.hidesOwner = true;
+        showMessageBox(_host(), box);
     };
-    _send(_asPurchase({
+    _send({
         .endpoint = "user/coinChipExchange",
         .body = tokenForm({{"id", product->getProductId()}}),
         .onSuccess = takeExchange,
-    }));
+        // After a network error it can only be sent again, as the coins may have been taken.
+        .errorBox{.hideOwner = ErrorBox::Hide::Always},
+        .refusalBox = ErrorBox{.otherButton = BoxButton{"ABORT"}, .hideOwner = ErrorBox::Hide::Always},
+        .showsBoxesOnParent = true,
+    });
 }
 
 void StoreDialogLayer::_loadCoinStoreData() {
